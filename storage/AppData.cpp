@@ -1,0 +1,287 @@
+// The container file: sequential transfers over an in-memory stream, the
+// signature check and the Blowfish envelope.
+#include "storage/AppData.h"
+
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <vector>
+
+#include "core/Messages.h"
+#include "storage/FileCipher.h"
+
+namespace quintrel {
+
+namespace {
+
+constexpr std::size_t kMaxStreamSize = std::numeric_limits<std::int32_t>::max();
+
+// Length of the plain-content size in front of the enciphered part.
+constexpr std::int32_t kLengthBytes = 4;
+
+void StoreLittleEndian(std::uint64_t word, std::uint8_t* bytes, int count) {
+  for (int i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(word >> (8 * i));
+}
+
+std::uint64_t LoadLittleEndian(const std::uint8_t* bytes, int count) {
+  std::uint64_t word = 0;
+  for (int i = count - 1; i >= 0; --i) word = word << 8 | bytes[i];
+  return word;
+}
+
+bool StartsWith(const TMKMemoryStream& stream, std::string_view signature) {
+  return static_cast<std::size_t>(stream.Size()) >= signature.size() &&
+         std::memcmp(stream.Data(), signature.data(), signature.size()) == 0;
+}
+
+}  // namespace
+
+TAppData::TAppData(std::string path) : path_(std::move(path)) {}
+
+bool TAppData::StartWriting(std::string_view signature) {
+  stream_.Clear();
+  if (!signature.empty() && signature.size() <= kMaxStreamSize) {
+    stream_.Write(signature.data(), static_cast<std::int32_t>(signature.size()));
+  }
+  signatureLength_ = stream_.Size();
+  mode_ = TAppDataMode::Writing;
+  return true;
+}
+
+bool TAppData::Load(std::string_view signature) {
+  mode_ = TAppDataMode::Reading;
+  std::ifstream file(path_, std::ios::binary);
+  if (!file) return false;
+  file.seekg(0, std::ios::end);
+  const std::streamoff size = file.tellg();
+  // The stream's size is a 32-bit number; larger files are not ours.
+  if (size < 0 || static_cast<std::uint64_t>(size) > kMaxStreamSize) return false;
+  file.seekg(0, std::ios::beg);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (size > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), size)) return false;
+  return LoadFromBytes(bytes, signature);
+}
+
+bool TAppData::LoadFromBytes(std::span<const std::uint8_t> bytes, std::string_view signature) {
+  mode_ = TAppDataMode::Reading;
+  stream_.Clear();
+  if (bytes.size() > kMaxStreamSize) return false;
+  const auto size = static_cast<std::int32_t>(bytes.size());
+  if (size > 0 && stream_.Write(bytes.data(), size) != size) return false;
+  stream_.SetPosition(0);
+  if (signature.empty()) return true;
+
+  if (bytes.size() <= signature.size() || !StartsWith(stream_, signature)) return false;
+  const auto signatureLength = static_cast<std::int32_t>(signature.size());
+  stream_.SetPosition(signatureLength);
+  if (key_.empty()) return true;
+
+  if (!Decipher(signatureLength)) return false;
+  // The inner copy of the signature proves the key was right.
+  if (!StartsWith(stream_, signature)) return false;
+  stream_.SetPosition(signatureLength);
+  return true;
+}
+
+bool TAppData::Decipher(std::int32_t signatureLength) {
+  TFileCipher cipher;
+  if (!cipher.SetKey(key_)) {
+    ShowMessage("Field error #1");
+    return false;
+  }
+  const std::int32_t partLength = stream_.Size() - signatureLength;
+  if (partLength <= kLengthBytes) {
+    ShowMessage("Field error #2");
+    return false;
+  }
+  const std::uint8_t* part = stream_.Data() + signatureLength;
+  const std::uint64_t n = LoadLittleEndian(part, kLengthBytes);
+  // n counts plain bytes, so it must fit in what follows the length itself.
+  const std::int32_t bodyLength = partLength - kLengthBytes;
+  if (n == 0 || n > static_cast<std::uint64_t>(bodyLength)) {
+    ShowMessage("Field error #3");
+    return false;
+  }
+  std::vector<std::uint8_t> body(part + kLengthBytes, part + partLength);
+  // A body that is not whole blocks stays as it is; the signature check then
+  // fails on it.
+  cipher.Decipher(body.data(), body.size());
+  stream_.Clear();
+  stream_.Write(body.data(), static_cast<std::int32_t>(n));
+  stream_.SetPosition(0);
+  return true;
+}
+
+bool TAppData::Finish(TMKMemoryStream* copy) {
+  if (mode_ != TAppDataMode::Writing) {
+    mode_ = TAppDataMode::Idle;
+    return true;
+  }
+  mode_ = TAppDataMode::Idle;
+  if (key_.empty()) return WriteOut(stream_.Data(), stream_.Size(), nullptr, 0, copy);
+
+  TFileCipher cipher;
+  if (!cipher.SetKey(key_)) {
+    ShowMessage("Field error #1");
+    return false;
+  }
+  const auto n = static_cast<std::size_t>(stream_.Size());
+  // Load refuses a zero length, so an empty content is refused here already.
+  if (n == 0) {
+    ShowMessage("Field error #3");
+    return false;
+  }
+  const std::size_t padded = (n + 7) / 8 * 8;
+  std::vector<std::uint8_t> buffer(kLengthBytes + padded, 0);
+  StoreLittleEndian(n, buffer.data(), kLengthBytes);
+  std::memcpy(buffer.data() + kLengthBytes, stream_.Data(), n);
+  cipher.Encipher(buffer.data() + kLengthBytes, padded);
+  return WriteOut(stream_.Data(), static_cast<std::size_t>(signatureLength_), buffer.data(), buffer.size(), copy);
+}
+
+bool TAppData::WriteOut(const std::uint8_t* head, std::size_t headLength, const std::uint8_t* body,
+                        std::size_t bodyLength, TMKMemoryStream* copy) {
+  bool complete = true;
+  if (!path_.empty()) {
+    std::FILE* file = std::fopen(path_.c_str(), "wb");
+    if (file == nullptr) {
+      complete = false;
+    } else {
+      if (headLength > 0 && std::fwrite(head, 1, headLength, file) != headLength) complete = false;
+      if (bodyLength > 0 && std::fwrite(body, 1, bodyLength, file) != bodyLength) complete = false;
+      if (std::fclose(file) != 0) complete = false;
+    }
+  }
+  if (copy != nullptr) {
+    copy->Clear();
+    const bool fits = headLength + bodyLength <= kMaxStreamSize;
+    if (fits && headLength > 0) copy->Write(head, static_cast<std::int32_t>(headLength));
+    if (fits && bodyLength > 0) copy->Write(body, static_cast<std::int32_t>(bodyLength));
+    if (!fits) complete = false;
+  }
+  return complete;
+}
+
+bool TAppData::Exchange(void* value, std::int32_t n) {
+  switch (mode_) {
+    case TAppDataMode::Reading:
+      return stream_.Read(value, n) == n;
+    case TAppDataMode::Writing:
+      return stream_.Write(value, n) == n;
+    case TAppDataMode::Idle:
+      break;
+  }
+  return false;
+}
+
+bool TAppData::ExchangeWord(std::uint32_t& word) {
+  std::uint8_t bytes[4];
+  if (mode_ == TAppDataMode::Writing) {
+    StoreLittleEndian(word, bytes, 4);
+    return Exchange(bytes, 4);
+  }
+  if (!Exchange(bytes, 4)) return false;
+  word = static_cast<std::uint32_t>(LoadLittleEndian(bytes, 4));
+  return true;
+}
+
+bool TAppData::ExchangeQuad(std::uint64_t& word) {
+  std::uint8_t bytes[8];
+  if (mode_ == TAppDataMode::Writing) {
+    StoreLittleEndian(word, bytes, 8);
+    return Exchange(bytes, 8);
+  }
+  if (!Exchange(bytes, 8)) return false;
+  word = LoadLittleEndian(bytes, 8);
+  return true;
+}
+
+bool TAppData::ExchangeByte(std::uint8_t& value) { return Exchange(&value, 1); }
+
+bool TAppData::ExchangeBool(bool& value) {
+  std::uint8_t byte = value ? 1 : 0;
+  if (!ExchangeByte(byte)) return false;
+  value = byte != 0;
+  return true;
+}
+
+bool TAppData::ExchangeInt(std::int32_t& value) {
+  auto word = std::bit_cast<std::uint32_t>(value);
+  if (!ExchangeWord(word)) return false;
+  value = std::bit_cast<std::int32_t>(word);
+  return true;
+}
+
+bool TAppData::ExchangeUnsigned(std::uint32_t& value) { return ExchangeWord(value); }
+
+bool TAppData::ExchangeFloat(float& value) {
+  auto word = std::bit_cast<std::uint32_t>(value);
+  if (!ExchangeWord(word)) return false;
+  value = std::bit_cast<float>(word);
+  return true;
+}
+
+bool TAppData::ExchangeDouble(double& value) {
+  auto word = std::bit_cast<std::uint64_t>(value);
+  if (!ExchangeQuad(word)) return false;
+  value = std::bit_cast<double>(word);
+  return true;
+}
+
+bool TAppData::ExchangeString(std::string& text) {
+  switch (mode_) {
+    case TAppDataMode::Reading:
+      return ReadString(text);
+    case TAppDataMode::Writing:
+      return WriteString(text);
+    case TAppDataMode::Idle:
+      break;
+  }
+  return false;
+}
+
+bool TAppData::ReadString(std::string& text) {
+  text.clear();
+  std::uint8_t lengthBytes[4];
+  if (stream_.Read(lengthBytes, 4) != 4) return false;
+  const std::uint64_t length = LoadLittleEndian(lengthBytes, 4);
+  if (length == 0) return true;
+  // Checked before sizing the text: a damaged length must not allocate.
+  if (length > static_cast<std::uint64_t>(stream_.Remaining())) return false;
+  text.resize(static_cast<std::size_t>(length));
+  stream_.Read(text.data(), static_cast<std::int32_t>(length));
+  return true;
+}
+
+bool TAppData::WriteString(const std::string& text) {
+  if (text.size() > kMaxStreamSize - 4) return false;
+  std::uint8_t lengthBytes[4];
+  StoreLittleEndian(text.size(), lengthBytes, 4);
+  if (stream_.Write(lengthBytes, 4) != 4) return false;
+  const auto length = static_cast<std::int32_t>(text.size());
+  return length == 0 || stream_.Write(text.data(), length) == length;
+}
+
+bool TAppData::WriteStoredColor(const StoredColor& color) {
+  std::uint8_t flag = color.set ? 1 : 0;
+  if (!Exchange(&flag, 1)) return false;
+  if (!color.set) return true;
+  std::uint8_t components[3] = {color.rgb.red, color.rgb.green, color.rgb.blue};
+  return WriteString(color.name) && Exchange(components, 3);
+}
+
+bool TAppData::ReadStoredColor(StoredColor& color) {
+  std::uint8_t flag = 0;
+  if (!Exchange(&flag, 1)) return false;
+  if (flag != 1) return true;
+  std::uint8_t components[3];
+  // The components are read only to step over them; the catalogue owns the
+  // colour values.
+  if (!ReadString(color.name) || !Exchange(components, 3)) return false;
+  color.set = true;
+  return true;
+}
+
+}  // namespace quintrel

@@ -1,0 +1,127 @@
+// The container file every stored design goes through: values are transferred
+// one by one into or out of an in-memory stream by the same routine for both
+// directions, and the whole content is optionally enciphered as one piece.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "storage/ColorCatalogAccess.h"
+#include "storage/MemoryStream.h"
+
+namespace quintrel {
+
+enum class TAppDataMode : std::uint8_t { Idle = 0, Reading = 1, Writing = 2 };
+
+class TAppData {
+ public:
+  explicit TAppData(std::string path);
+  TAppData(const TAppData&) = delete;
+  TAppData& operator=(const TAppData&) = delete;
+
+  // Empty means no cipher. Set before Finish when writing, before Load when
+  // reading.
+  void SetKey(std::string key) { key_ = std::move(key); }
+  const std::string& Key() const { return key_; }
+
+  // The content's format version; the container never touches it, callers
+  // transfer it and leave it here for record readers to consult.
+  void SetVersion(std::uint32_t version) { version_ = version; }
+  std::uint32_t Version() const { return version_; }
+
+  // Starts a fresh content that begins with the signature's characters.
+  bool StartWriting(std::string_view signature);
+
+  // Reads the file and checks (and with a key, deciphers) it. Fails silently
+  // for a missing, short or foreign file; damaged enciphered parts also show
+  // one of the "Field error" messages. On success the position stands where
+  // the first value begins.
+  bool Load(std::string_view signature);
+
+  // Load on bytes already in memory, as if they were the file's content.
+  bool LoadFromBytes(std::span<const std::uint8_t> bytes, std::string_view signature);
+
+  // Writes the file (and `copy`, when given, receives the same bytes) and
+  // returns to idle. Writes nothing unless the container was writing.
+  bool Finish(TMKMemoryStream* copy = nullptr);
+
+  // Reading: copies n bytes out of the stream into `value`; writing: copies
+  // them from `value` into the stream. Idle: does nothing. Yields whether the
+  // n bytes were transferred; a read past the end leaves `value` unchanged.
+  bool Exchange(void* value, std::int32_t n);
+
+  // Typed transfers, little-endian whatever the host.
+  bool ExchangeByte(std::uint8_t& value);
+  bool ExchangeBool(bool& value);  // one byte, 0 or 1
+  bool ExchangeInt(std::int32_t& value);
+  bool ExchangeUnsigned(std::uint32_t& value);
+  bool ExchangeFloat(float& value);
+  bool ExchangeDouble(double& value);
+  bool ExchangeString(std::string& text);  // ReadString or WriteString by mode
+
+  // Texts: a 4-byte length, then the bytes without terminator. A read whose
+  // length or bytes are not all there leaves the text empty and fails.
+  bool ReadString(std::string& text);
+  bool WriteString(const std::string& text);
+
+  // A colour reference by name: a set flag, the name and the three
+  // components. Reading looks the name up in `catalog`; an unknown name (or a
+  // cleared flag) keeps the reference as it is.
+  template <class Color>
+  bool ExchangeColor(Color*& reference, const TColorCatalogAccess<Color>& catalog);
+
+  TAppDataMode Mode() const { return mode_; }
+  const std::string& Path() const { return path_; }
+  std::int32_t SignatureLength() const { return signatureLength_; }
+  const TMKMemoryStream& Stream() const { return stream_; }
+
+ private:
+  struct StoredColor {
+    bool set = false;
+    std::string name;
+    TColorRgb rgb;
+  };
+
+  bool ExchangeWord(std::uint32_t& word);
+  bool ExchangeQuad(std::uint64_t& word);
+  bool WriteStoredColor(const StoredColor& color);
+  bool ReadStoredColor(StoredColor& color);
+  bool Decipher(std::int32_t signatureLength);
+  bool WriteOut(const std::uint8_t* head, std::size_t headLength, const std::uint8_t* body,
+                std::size_t bodyLength, TMKMemoryStream* copy);
+
+  std::string path_;
+  TMKMemoryStream stream_;
+  TAppDataMode mode_ = TAppDataMode::Idle;
+  std::uint32_t version_ = 0;
+  std::string key_;
+  std::int32_t signatureLength_ = 0;
+};
+
+template <class Color>
+bool TAppData::ExchangeColor(Color*& reference, const TColorCatalogAccess<Color>& catalog) {
+  StoredColor stored;
+  switch (mode_) {
+    case TAppDataMode::Writing:
+      if (reference != nullptr) {
+        stored.set = true;
+        stored.name = catalog.ColorName(*reference);
+        stored.rgb = catalog.ColorRgb(*reference);
+      }
+      return WriteStoredColor(stored);
+    case TAppDataMode::Reading:
+      if (!ReadStoredColor(stored)) return false;
+      if (stored.set) {
+        if (Color* found = catalog.FindColor(stored.name)) reference = found;
+      }
+      return true;
+    case TAppDataMode::Idle:
+      break;
+  }
+  return false;
+}
+
+}  // namespace quintrel

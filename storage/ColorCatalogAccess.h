@@ -1,0 +1,35 @@
+// What the container file needs from a colour catalogue to store colour
+// references by name: the catalogue plugs in by implementing this interface.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quintrel {
+
+struct TColorRgb {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+};
+
+// `Color` is the catalogue's colour record; references are pointers to it.
+template <class Color>
+class TColorCatalogAccess {
+ public:
+  virtual ~TColorCatalogAccess() = default;
+
+  // The first colour in catalogue order whose name or code equals `name`, or
+  // nullptr.
+  virtual Color* FindColor(std::string_view name) const = 0;
+
+  // The name a reference to `color` is stored under (its first name field).
+  virtual std::string ColorName(const Color& color) const = 0;
+
+  // The colour's components, stored only for people reading the file; they
+  // are never read back.
+  virtual TColorRgb ColorRgb(const Color& color) const = 0;
+};
+
+}  // namespace quintrel

@@ -1,0 +1,53 @@
+// Growable byte buffer with one read/write position.
+#include "storage/MemoryStream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace quintrel {
+
+namespace {
+
+constexpr std::int64_t kMaxSize = std::numeric_limits<std::int32_t>::max();
+
+}  // namespace
+
+TMKMemoryStream::TMKMemoryStream() : buffer_(new std::uint8_t[kGrowthStep]) {}
+
+void TMKMemoryStream::Clear() {
+  buffer_.reset();
+  buffer_.reset(new std::uint8_t[capacity_]);
+  size_ = 0;
+  position_ = 0;
+}
+
+std::int32_t TMKMemoryStream::Write(const void* data, std::int32_t n) {
+  if (n <= 0 || data == nullptr) return 0;
+  // 64-bit sums so that a huge n can't wrap around and pass the checks.
+  if (std::int64_t{size_} + n > kMaxSize || std::int64_t{position_} + n > kMaxSize) return 0;
+  if (std::int64_t{size_} + n > capacity_) {
+    const std::int64_t step = n <= kGrowthStep ? kGrowthStep : n;
+    const std::int64_t grown = std::min<std::int64_t>(std::int64_t{capacity_} + step, kMaxSize);
+    std::unique_ptr<std::uint8_t[]> bigger(new std::uint8_t[grown]);
+    if (size_ > 0) std::memcpy(bigger.get(), buffer_.get(), size_);
+    buffer_ = std::move(bigger);
+    capacity_ = static_cast<std::int32_t>(grown);
+  }
+  std::memcpy(buffer_.get() + position_, data, n);
+  position_ += n;
+  size_ = std::max(size_, position_);
+  return n;
+}
+
+std::int32_t TMKMemoryStream::Read(void* dest, std::int32_t n) {
+  if (n <= 0 || dest == nullptr) return 0;
+  if (std::int64_t{position_} + n > size_) return 0;
+  std::memcpy(dest, buffer_.get() + position_, n);
+  position_ += n;
+  return n;
+}
+
+void TMKMemoryStream::SetPosition(std::int32_t position) { position_ = std::clamp(position, 0, size_); }
+
+}  // namespace quintrel
