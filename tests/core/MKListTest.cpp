@@ -1,0 +1,117 @@
+// Tests of the owning pointer list.
+#include "core/MKList.h"
+
+#include <gtest/gtest.h>
+
+#include <type_traits>
+#include <utility>
+
+namespace quintrel {
+namespace {
+
+// Counts live instances so the tests see what the list destroyed.
+struct Tracked {
+  explicit Tracked(int v) : value(v) { ++live; }
+  ~Tracked() { --live; }
+  int value;
+  static inline int live = 0;
+};
+
+class MKListTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Tracked::live = 0; }
+  void TearDown() override { EXPECT_EQ(Tracked::live, 0); }
+};
+
+static_assert(!std::is_copy_constructible_v<TMKList<Tracked>>);
+static_assert(std::is_nothrow_move_constructible_v<TMKList<Tracked>>);
+
+TEST_F(MKListTest, GrowsInStepsOfTenAndKeepsOrder) {
+  TMKList<Tracked> list;
+  EXPECT_EQ(list.Capacity(), 10);
+  EXPECT_TRUE(list.OwnsItems());
+  for (int i = 0; i < 10; ++i) list.Add(new Tracked(i));
+  EXPECT_EQ(list.Capacity(), 10);
+  list.Add(new Tracked(10));
+  EXPECT_EQ(list.Capacity(), 20);
+  for (int i = 11; i < 21; ++i) list.Add(new Tracked(i));
+  EXPECT_EQ(list.Capacity(), 30);
+  ASSERT_EQ(list.Count(), 21);
+  for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(list.Get(i)->value, i);
+}
+
+TEST_F(MKListTest, GetOutsideTheItemsIsNull) {
+  TMKList<Tracked> list;
+  EXPECT_EQ(list.Get(0), nullptr);
+  list.Add(new Tracked(1));
+  EXPECT_EQ(list.Get(-1), nullptr);
+  EXPECT_EQ(list.Get(1), nullptr);
+  EXPECT_NE(list.Get(0), nullptr);
+}
+
+TEST_F(MKListTest, RemoveDestroysTheFirstOccurrenceAndClosesTheGap) {
+  TMKList<Tracked> list;
+  Tracked* items[4];
+  for (int i = 0; i < 4; ++i) list.Add(items[i] = new Tracked(i));
+  list.Remove(items[1]);
+  EXPECT_EQ(Tracked::live, 3);
+  ASSERT_EQ(list.Count(), 3);
+  EXPECT_EQ(list.Get(0)->value, 0);
+  EXPECT_EQ(list.Get(1)->value, 2);
+  EXPECT_EQ(list.Get(2)->value, 3);
+
+  Tracked stranger(9);
+  list.Remove(&stranger);  // absent: nothing happens
+  list.Remove(nullptr);
+  EXPECT_EQ(list.Count(), 3);
+  EXPECT_EQ(Tracked::live, 4);
+}
+
+TEST_F(MKListTest, ClearAndDestructionDestroyOwnedItems) {
+  {
+    TMKList<Tracked> list;
+    for (int i = 0; i < 15; ++i) list.Add(new Tracked(i));
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(Tracked::live, 0);
+    list.Add(new Tracked(1));  // still usable
+    list.Add(new Tracked(2));
+  }
+  EXPECT_EQ(Tracked::live, 0);
+}
+
+TEST_F(MKListTest, NonOwningListOnlyForgets) {
+  Tracked a(1), b(2);
+  {
+    TMKList<Tracked> list(false);
+    list.Add(&a);
+    list.Add(&b);
+    list.Add(&a);
+    list.Remove(&a);  // the first occurrence only
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Get(0), &b);
+    EXPECT_EQ(list.Get(1), &a);
+    list.Clear();
+    list.Add(&b);
+  }
+  EXPECT_EQ(Tracked::live, 2);
+}
+
+TEST_F(MKListTest, MovingHandsTheItemsOver) {
+  TMKList<Tracked> source;
+  source.Add(new Tracked(1));
+  TMKList<Tracked> target(std::move(source));
+  EXPECT_EQ(target.Count(), 1);
+  EXPECT_EQ(Tracked::live, 1);
+
+  TMKList<Tracked> other;
+  other.Add(new Tracked(2));
+  other.Add(new Tracked(3));
+  other = std::move(target);  // other's own items are destroyed first
+  EXPECT_EQ(Tracked::live, 1);
+  ASSERT_EQ(other.Count(), 1);
+  EXPECT_EQ(other.Get(0)->value, 1);
+}
+
+}  // namespace
+}  // namespace quintrel
