@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -43,14 +44,14 @@ class TMKList {
 
   // Appends `item`; an owning list takes it over.
   void Add(T* item) {
-    if (Count() == capacity_) {
+    if (Count() == capacity_) capacity_ += kGrowthStep;
+    if (items_.capacity() < static_cast<std::size_t>(capacity_)) {
       try {
-        items_.reserve(capacity_ + kGrowthStep);
+        items_.reserve(capacity_);
       } catch (...) {
         if (ownsItems_) delete item;
         throw;
       }
-      capacity_ += kGrowthStep;
     }
     items_.push_back(item);
   }
@@ -58,7 +59,7 @@ class TMKList {
   // The item at `index`, or null outside 0 .. Count() - 1.
   T* Get(int index) const {
     if (index < 0 || index >= Count()) return nullptr;
-    return items_[static_cast<size_t>(index)];
+    return items_[static_cast<std::size_t>(index)];
   }
 
   // Takes the first occurrence of `item` out, destroying it when owned;

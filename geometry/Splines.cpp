@@ -33,6 +33,8 @@ void TSplines::Clear() {
 }
 
 bool TSplines::Solve() {
+  // A failed solve leaves no curve behind, not the one of earlier data.
+  Control.clear();
   const int n = Count();
   if (n < 3) return false;
 

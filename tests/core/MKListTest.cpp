@@ -103,12 +103,15 @@ TEST_F(MKListTest, MovingHandsTheItemsOver) {
   TMKList<Tracked> target(std::move(source));
   EXPECT_EQ(target.Count(), 1);
   EXPECT_EQ(Tracked::live, 1);
+  source.Add(new Tracked(4));  // a moved-from list is empty and usable
+  EXPECT_EQ(source.Count(), 1);
+  EXPECT_EQ(source.Capacity(), 10);
 
   TMKList<Tracked> other;
   other.Add(new Tracked(2));
   other.Add(new Tracked(3));
   other = std::move(target);  // other's own items are destroyed first
-  EXPECT_EQ(Tracked::live, 1);
+  EXPECT_EQ(Tracked::live, 2);
   ASSERT_EQ(other.Count(), 1);
   EXPECT_EQ(other.Get(0)->value, 1);
 }

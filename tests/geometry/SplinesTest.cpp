@@ -89,6 +89,12 @@ TEST(Splines, EvaluateOnlyOnTheSolvedCurve) {
   ASSERT_TRUE(s.Solve());
   EXPECT_NEAR(At(s, 1).x, 4, 1e-12);
 
+  // Data that no longer solves drops the old curve.
+  s.AddPoint(4, 0);
+  s.AddPoint(4, 0);
+  EXPECT_FALSE(s.Solve());
+  EXPECT_FALSE(s.Evaluate(0.5, p));
+
   s.Clear();
   EXPECT_EQ(s.Count(), 0);
   EXPECT_TRUE(s.Control.empty());
