@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
   quintrel::SetMessageSink([](const std::string& text) {
     QMessageBox::information(nullptr, "Quintrel", QString::fromStdString(quintrel::ToUtf8(text)));
   });
-  quintrel::InitLanguage(argc > 0 ? argv[0] : "");
+  // A missing table has already been reported through the sink.
+  if (!quintrel::InitLanguage(argc > 0 ? argv[0] : "")) return 1;
   quintrel::SetInterfaceLanguage(quintrel::StartLanguage());
 
   QWidget window;
