@@ -45,6 +45,17 @@ int main(int argc, char** argv) {
     sub->callback([name = std::string(command.name)]() { std::exit(NotAvailable(name)); });
   }
 
+  // CLI11 reports a stray word only as "a subcommand is required"; name it.
+  auto known = [&](const std::string& word) {
+    for (const Command& command : commands)
+      if (word == command.name) return true;
+    return false;
+  };
+  if (argc > 1 && argv[1][0] != '-' && !known(argv[1])) {
+    std::cerr << "quintrel-tool: unknown subcommand '" << argv[1] << "' (see quintrel-tool --help)\n";
+    return kBadUsage;
+  }
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
