@@ -48,6 +48,32 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
 
 Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
+// A stand-in for the colour catalogue.
+struct FakeColor {
+  std::string name;
+  std::string code;
+  TColorRgb rgb;
+};
+
+class FakeCatalog : public TColorCatalogAccess<FakeColor> {
+ public:
+  explicit FakeCatalog(std::vector<FakeColor> colors) : colors_(std::move(colors)) {}
+
+  FakeColor* FindColor(std::string_view name) const override {
+    for (FakeColor& color : colors_) {
+      if (color.name == name || color.code == name) return &color;
+    }
+    return nullptr;
+  }
+  std::string ColorName(const FakeColor& color) const override { return color.name; }
+  TColorRgb ColorRgb(const FakeColor& color) const override { return color.rgb; }
+
+  FakeColor* At(std::size_t i) const { return &colors_[i]; }
+
+ private:
+  mutable std::vector<FakeColor> colors_;
+};
+
 // One record of every kind, described once for reading and writing.
 struct Record {
   std::uint8_t byte = 0;
@@ -204,6 +230,45 @@ TEST(AppData, KeyedLayoutPadsToWholeBlocks) {
     plain.resize(blocks.size(), 0);
     EXPECT_EQ(blocks, plain);
   }
+}
+
+// A file enciphered by an independent Blowfish (halves byte-reversed, zero
+// padding, project key); stored files in the field look exactly like this.
+TEST(AppData, ReadsAFileEncipheredElsewhere) {
+  const FakeCatalog catalog({{"TM 1835", "TM 1835", {78, 71, 69}}});
+  TAppData data(std::string(QUINTREL_TEST_DATA) + "/reference_keyed.bin");
+  data.SetKey("VexHunBlomWisterQuayFen");
+  ASSERT_TRUE(data.Load(kProjectSignature));
+  std::uint32_t version = 0;
+  std::int32_t integer = 0;
+  std::uint8_t byte = 0;
+  bool flag = false;
+  double real = 0;
+  float single = 0;
+  FakeColor* colour = nullptr;
+  char raw[3] = {};
+  std::string texts[3] = {"x", "x", "x"};
+  EXPECT_TRUE(data.ExchangeUnsigned(version));
+  EXPECT_TRUE(data.ExchangeInt(integer));
+  EXPECT_TRUE(data.ExchangeByte(byte));
+  EXPECT_TRUE(data.ExchangeBool(flag));
+  EXPECT_TRUE(data.ExchangeDouble(real));
+  EXPECT_TRUE(data.ExchangeFloat(single));
+  EXPECT_TRUE(data.ExchangeColor(colour, catalog));
+  EXPECT_TRUE(data.Exchange(raw, 3));
+  for (std::string& text : texts) EXPECT_TRUE(data.ExchangeString(text));
+  EXPECT_EQ(version, 403u);
+  EXPECT_EQ(integer, -2);
+  EXPECT_EQ(byte, 1);
+  EXPECT_TRUE(flag);
+  EXPECT_EQ(real, 4.5);
+  EXPECT_EQ(single, 0.25f);
+  EXPECT_EQ(colour, catalog.At(0));
+  EXPECT_EQ(std::string(raw, 3), "xyz");
+  EXPECT_EQ(texts[0], "v.4.05");
+  EXPECT_EQ(texts[1], "");
+  EXPECT_EQ(texts[2], "Wiata");
+  EXPECT_EQ(data.Stream().Position(), data.Stream().Size());
 }
 
 // Keyed files that are damaged behind a correct signature.
@@ -433,32 +498,6 @@ TEST(AppData, FinishTruncatesAnExistingFile) {
   const Bytes copy = Save(path, "", Record());
   EXPECT_EQ(ReadFileBytes(path), copy);
 }
-
-// A stand-in for the colour catalogue.
-struct FakeColor {
-  std::string name;
-  std::string code;
-  TColorRgb rgb;
-};
-
-class FakeCatalog : public TColorCatalogAccess<FakeColor> {
- public:
-  explicit FakeCatalog(std::vector<FakeColor> colors) : colors_(std::move(colors)) {}
-
-  FakeColor* FindColor(std::string_view name) const override {
-    for (FakeColor& color : colors_) {
-      if (color.name == name || color.code == name) return &color;
-    }
-    return nullptr;
-  }
-  std::string ColorName(const FakeColor& color) const override { return color.name; }
-  TColorRgb ColorRgb(const FakeColor& color) const override { return color.rgb; }
-
-  FakeColor* At(std::size_t i) const { return &colors_[i]; }
-
- private:
-  mutable std::vector<FakeColor> colors_;
-};
 
 TEST(AppData, ColourReferencesTravelByName) {
   const FakeCatalog writer({{"TM 1835", "TM 1835", {78, 71, 69}},
