@@ -1,0 +1,37 @@
+// The FreeImage side of the imaging library: start and stop, PNG reading and
+// writing in memory, decoding of embedded pictures and bilinear rescaling.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "imaging/ImageExt.h"
+
+namespace quintrel {
+
+// FreeImage is linked normally, so starting only initialises it and routes its
+// diagnostics away from standard error. Always true; start-up keeps its step.
+bool StartImageLibrary();
+void StopImageLibrary();
+
+// Decodes a PNG into a 4-bytes-per-pixel RGBA image, top row first, whatever
+// the PNG's own depth (grey, palette, 16-bit channels). Refuses non-PNG data,
+// pictures larger than kMaxImagePixels and headers claiming more pixels than
+// the compressed data could possibly hold; `image` is then empty.
+bool DecodePng(std::span<const std::uint8_t> bytes, TImageExt& image);
+
+// Encodes an image as PNG: 4 bytes per pixel as RGBA, 3 as RGB. Returns false
+// for an empty image; `bytes` is then empty.
+bool EncodePng(const TImageExt& image, std::vector<std::uint8_t>& bytes);
+
+// Decodes an embedded or stored picture by its contents: JPEG gives 3 bytes
+// per pixel, PNG gives 4. Other formats are refused.
+bool DecodePicture(std::span<const std::uint8_t> bytes, TImageExt& image);
+
+// `source` scaled to width x height with the bilinear filter into `target`
+// (same bytes per pixel). False for an empty source or a size outside
+// ImageSizeAllowed.
+bool RescaleImage(const TImageExt& source, int width, int height, TImageExt& target);
+
+}  // namespace quintrel
