@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "storage/ColorCatalogAccess.h"
 #include "storage/MemoryStream.h"

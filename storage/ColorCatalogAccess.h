@@ -27,8 +27,8 @@ class TColorCatalogAccess {
   // The name a reference to `color` is stored under (its first name field).
   virtual std::string ColorName(const Color& color) const = 0;
 
-  // The colour's components, stored only for people reading the file; they
-  // are never read back.
+  // The colour's components. They are written with the name but skipped when
+  // reading: the catalogue, not the file, decides what a name looks like.
   virtual TColorRgb ColorRgb(const Color& color) const = 0;
 };
 
