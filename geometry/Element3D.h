@@ -1,0 +1,72 @@
+// Drawable solid elements: the base with its quad face list, and the drawing
+// record (mesh, material, placement) an element hands to the renderer.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/MKList.h"
+#include "core/Vector.h"
+#include "geometry/Material.h"
+#include "geometry/Mesh.h"
+
+namespace quintrel {
+
+class TBTLFace3D {
+ public:
+  TBTLFace3D() = default;
+  explicit TBTLFace3D(std::vector<TPoint3D> corners) : Corners(std::move(corners)) {}
+  int Count() const { return static_cast<int>(Corners.size()); }
+
+  std::vector<TPoint3D> Corners;
+};
+
+// Everything needed to draw an element once, in the order the renderer
+// applies it: skip it entirely, or bind the material, multiply the transform
+// in (when Transformed) and emit the faces.
+struct TElementDrawing {
+  bool Visible = true;
+  TMaterial Material;
+  bool Transformed = false;
+  TMatrix4 Transform;
+  TMesh Mesh;
+};
+
+class TBTLElement3D {
+ public:
+  static constexpr int kKind = 0;
+
+  TBTLElement3D() = default;
+  TBTLElement3D(std::string name, const TFrame& frame) : Name(std::move(name)), Frame(frame) {}
+  virtual ~TBTLElement3D() = default;
+
+  TBTLElement3D(const TBTLElement3D&) = delete;
+  TBTLElement3D& operator=(const TBTLElement3D&) = delete;
+
+  virtual int GetKind() const { return kKind; }
+  // Called once at the end of a derived constructor.
+  virtual void Created() {}
+
+  // The element's faces in its own coordinates (before Transform). The base
+  // gives each four-cornered face as an untextured quad and skips the rest.
+  virtual void BuildMesh(TMesh& mesh) const;
+  // The material for this draw; may update state the element keeps (the
+  // opacity taken from a colour).
+  virtual TMaterial ResolveMaterial(bool shadowPass);
+  // False when the element leaves nothing in the given pass.
+  virtual bool DrawnIn(bool shadowPass) const { return true; }
+  // Glass-like elements are drawn after everything opaque of their geometry.
+  virtual bool IsTranslucent() const { return false; }
+  // The placement to multiply into the model-view matrix, if any.
+  virtual bool PlacementTransform(TMatrix4& transform) const { return false; }
+
+  // The full drawing record for one pass.
+  TElementDrawing BuildDrawing(bool shadowPass);
+
+  std::string Name;
+  TFrame Frame{};
+  TMKList<TBTLFace3D> Faces;
+};
+
+}  // namespace quintrel

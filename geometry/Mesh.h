@@ -1,0 +1,70 @@
+// Plain triangle and quad meshes with a 4x4 placement transform: what a solid
+// hands to the renderer and to 3D export instead of drawing itself.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/Vector.h"
+
+namespace quintrel {
+
+// A 4x4 matrix in column-major order, the layout glMultMatrixd takes.
+struct TMatrix4 {
+  std::array<double, 16> M{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+  double& At(int row, int col) { return M[static_cast<std::size_t>(col * 4 + row)]; }
+  double At(int row, int col) const { return M[static_cast<std::size_t>(col * 4 + row)]; }
+
+  static TMatrix4 Identity() { return {}; }
+  static TMatrix4 Translation(const TPoint3D& t);
+  // Rotation by `degrees` about `axis` through the origin, as glRotated builds
+  // it; a (nearly) zero axis gives the identity.
+  static TMatrix4 Rotation(double degrees, const TPoint3D& axis);
+
+  TPoint3D TransformPoint(const TPoint3D& p) const;
+  // Rotates and scales a direction, leaving out the translation.
+  TPoint3D TransformDirection(const TPoint3D& v) const;
+};
+
+TMatrix4 operator*(const TMatrix4& a, const TMatrix4& b);
+
+struct TMeshVertex {
+  TPoint3D Position;
+  TPoint3D Normal;
+  TPoint2D TexCoord;
+};
+
+// Which part of its element a face belongs to, so that a caller can tell
+// caps from walls without re-deriving it from the geometry.
+enum class TMeshPart {
+  Face,      // a plain quad of an element's face list
+  NearCap,   // the profile itself, facing away from the extrusion
+  FarCap,    // the profile moved by the depth
+  Side,      // one quad per outline edge
+  HoleWall,  // one quad per edge of an inner outline
+  Tube,      // one quad of a tube segment
+};
+
+// A triangle (Count 3) or a quad (Count 4); corners are in drawing order, so
+// counter-clockwise seen from the side the face is meant to be seen from.
+struct TMeshFace {
+  TMeshPart Part = TMeshPart::Face;
+  int Count = 0;
+  std::array<TMeshVertex, 4> Corners{};
+};
+
+struct TMesh {
+  std::vector<TMeshFace> Faces;
+
+  void AddTriangle(TMeshPart part, const TMeshVertex& a, const TMeshVertex& b, const TMeshVertex& c);
+  void AddQuad(TMeshPart part, const TMeshVertex& a, const TMeshVertex& b, const TMeshVertex& c,
+               const TMeshVertex& d);
+  int CountFaces(TMeshPart part) const;
+};
+
+// The mesh with every position and normal carried through a rigid transform
+// (the transforms solids use only rotate and translate).
+TMesh TransformMesh(const TMesh& mesh, const TMatrix4& transform);
+
+}  // namespace quintrel
