@@ -1,0 +1,23 @@
+// What the building tells the interface when a change of its fields should
+// show: the design tool implements it; headless, the default does nothing.
+#pragma once
+
+namespace quintrel {
+
+class TBTLBuilding;
+
+class TBuildingObserver {
+ public:
+  virtual ~TBuildingObserver() = default;
+
+  // A type change with reset: the post selectors go back to post 1.
+  virtual void PostSelectorsReset(const TBTLBuilding& building) {}
+  // A type change with reset moved the camera pivot sideways (metres).
+  virtual void CameraPivotChanged(const TBTLBuilding& building, double across) {}
+  // The shift and wing sliders should take their ranges and positions.
+  virtual void SlidersRefreshed(const TBTLBuilding& building) {}
+  // The type, model or their defaults changed: bring the menus in line.
+  virtual void TypeChanged(const TBTLBuilding& building) {}
+};
+
+}  // namespace quintrel
