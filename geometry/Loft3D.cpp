@@ -1,0 +1,115 @@
+// Extruded solids: caps through the tessellator, one wall per outline edge
+// and per hole edge, and the rotation about the first corner.
+#include "geometry/Loft3D.h"
+
+#include <utility>
+
+#include "geometry/Tessellator.h"
+
+namespace quintrel {
+namespace {
+
+const TBTLPolygon& NoProfile() {
+  static const TBTLPolygon empty("", "", 0, 0, 1);
+  return empty;
+}
+
+// The unit normal of the plane through three points, counter-clockwise seen
+// from the side it points to; zero for collinear points.
+TPoint3D PlaneNormal(const TPoint3D& a, const TPoint3D& b, const TPoint3D& c) {
+  TFrame f;
+  BuildPlaneFrame(f, a, b, c, TPoint3D{0, 0, 1});
+  return f.N;
+}
+
+void AddCap(TMesh& mesh, TMeshPart part, const std::vector<TCapContour>& contours, const TPoint3D& normal) {
+  for (const TCapTriangle& t : TessellateCap(contours, normal))
+    mesh.AddTriangle(part, {t[0].Position, normal, t[0].TexCoord}, {t[1].Position, normal, t[1].TexCoord},
+                     {t[2].Position, normal, t[2].TexCoord});
+}
+
+TCapContour HoleContour(const TBTLLoftHole& hole, const TPoint3D& shift) {
+  TCapContour contour;
+  for (int i = 0; i < hole.Points.Count(); ++i) {
+    const TPoint2D* t = hole.TexCoords.Get(i);
+    contour.push_back({*hole.Points.Get(i) + shift, t != nullptr ? *t : TPoint2D{}});
+  }
+  return contour;
+}
+
+}  // namespace
+
+TBTLLoft3D::TBTLLoft3D(std::string name, const TBTLPolygon& profile, double depth)
+    : TBTLElement3D(std::move(name), profile.Frame), Profile(profile), Depth(depth) {
+  Profile.Project();
+  Created();
+}
+
+TBTLLoft3D::TBTLLoft3D(std::string name, const TBTLPolygon* profile, double depth)
+    : TBTLLoft3D(std::move(name), profile != nullptr ? *profile : NoProfile(), depth) {}
+
+bool TBTLLoft3D::DrawnIn(bool shadowPass) const { return !(shadowPass && Profile.Name == "x"); }
+
+TMaterial TBTLLoft3D::ResolveMaterial(bool shadowPass) {
+  return quintrel::ResolveMaterial(Texture, AltTexture, ColorRef, AlphaFromColor != 0, Alpha, shadowPass);
+}
+
+bool TBTLLoft3D::PlacementTransform(TMatrix4& transform) const {
+  if (!Transformed) return false;
+  // The turn is about an axis through the first corner, so the solid keeps
+  // its footing there.
+  const TPoint3D p0 = Profile.Vertex(0);
+  transform = TMatrix4::Translation(p0) * TMatrix4::Rotation(Angle, Axis) * TMatrix4::Translation(Offset) *
+              TMatrix4::Translation(-p0);
+  return true;
+}
+
+void TBTLLoft3D::BuildMesh(TMesh& mesh) const {
+  // The outline is closed by repeating its first vertex; n distinct corners.
+  const int n = Profile.Count() - 1;
+  if (n < 1) return;
+  const TPoint3D normal = Profile.Frame.N;
+  const TPoint3D shift = normal * -Depth;
+
+  // Near cap: the corners reversed so that it faces -N.
+  std::vector<TCapContour> contours;
+  TCapContour outer;
+  for (int k = n - 1; k >= 0; --k) outer.push_back({Profile.Vertex(k), Profile.TexCoord(k)});
+  contours.push_back(std::move(outer));
+  for (int h = 0; h < Holes.Count(); ++h) contours.push_back(HoleContour(*Holes.Get(h), {}));
+  AddCap(mesh, TMeshPart::NearCap, contours, -normal);
+
+  if (!Closed) return;
+
+  contours.clear();
+  outer.clear();
+  for (int k = 0; k < n; ++k) outer.push_back({Profile.Vertex(k) + shift, Profile.TexCoord(k)});
+  contours.push_back(std::move(outer));
+  for (int h = 0; h < Holes.Count(); ++h) contours.push_back(HoleContour(*Holes.Get(h), shift));
+  AddCap(mesh, TMeshPart::FarCap, contours, normal);
+
+  for (int k = 0; k < n; ++k) {
+    const int j = (k + 1) % n;
+    const TPoint3D pj = Profile.Vertex(j);
+    const TPoint3D pk = Profile.Vertex(k);
+    const TPoint3D wall = PlaneNormal(pj, pj + shift, pk + shift);
+    mesh.AddQuad(TMeshPart::Side, {pj, wall, {0, 0}}, {pj + shift, wall, {RepeatS, 0}},
+                 {pk + shift, wall, {RepeatS, RepeatT}}, {pk, wall, {0, RepeatT}});
+  }
+
+  // Hole walls get their own plane normal and the side walls' texture
+  // repeats, rather than whatever the last side left behind.
+  for (int h = 0; h < Holes.Count(); ++h) {
+    const TBTLLoftHole& hole = *Holes.Get(h);
+    const int m = hole.Points.Count();
+    for (int i = 0; i < m; ++i) {
+      const TPoint3D a = *hole.Points.Get(i);
+      const TPoint3D b = *hole.Points.Get((i + 1) % m);
+      const TPoint3D wall = PlaneNormal(a, a + shift, b + shift);
+      mesh.AddQuad(TMeshPart::HoleWall, {a, wall, {0, 0}}, {a + shift, wall, {RepeatS, 0}},
+                   {b + shift, wall, {RepeatS, RepeatT}}, {b, wall, {0, RepeatT}});
+    }
+  }
+}
+
+}  // namespace quintrel
