@@ -18,6 +18,9 @@ class TBuildingObserver {
   virtual void SlidersRefreshed(const TBTLBuilding& building) {}
   // The type, model or their defaults changed: bring the menus in line.
   virtual void TypeChanged(const TBTLBuilding& building) {}
+  // A regeneration finished: rebuild the display lists, draw a frame,
+  // project the structure and bring the post selectors and pages in line.
+  virtual void Regenerated(const TBTLBuilding& building) {}
 };
 
 }  // namespace quintrel
