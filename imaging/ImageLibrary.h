@@ -21,8 +21,9 @@ void StopImageLibrary();
 // the compressed data could possibly hold; `image` is then empty.
 bool DecodePng(std::span<const std::uint8_t> bytes, TImageExt& image);
 
-// Encodes an image as PNG: 4 bytes per pixel as RGBA, 3 as RGB. Returns false
-// for an empty image; `bytes` is then empty.
+// Encodes an image as PNG: 4 bytes per pixel as RGBA, 3 as RGB. FreeImage
+// leaves out an alpha channel that is opaque everywhere, which reads back the
+// same. Returns false for an empty image; `bytes` is then empty.
 bool EncodePng(const TImageExt& image, std::vector<std::uint8_t>& bytes);
 
 // Decodes an embedded or stored picture by its contents: JPEG gives 3 bytes

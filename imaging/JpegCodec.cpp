@@ -29,9 +29,9 @@ constexpr long kDecoderMemoryLimit = 512L * 1024 * 1024;
 // A progressive picture with very many scans costs a full pass per scan.
 constexpr int kMaxScans = 500;
 
-// Decoded rows are held in one vector. Small pictures get it at once; larger
-// ones grow it as rows actually arrive, so a short file claiming a huge size
-// fails before it costs the memory it claims.
+// Decoded rows are held in one vector. Small pictures get their whole buffer
+// at once; larger ones grow it as rows actually arrive, so a short file
+// claiming a huge size fails before it costs the memory it claims.
 constexpr std::size_t kInitialPixelBytes = 16u * 1024 * 1024;
 
 struct ErrorManager {
@@ -56,8 +56,24 @@ void EmitMessage(j_common_ptr info, int level) {
   ++info->err->num_warnings;
 }
 
-void ScanLimitMonitor(j_common_ptr info) {
-  if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) ErrorExit(info);
+// Watches the scans while a multi-scan picture is absorbed: caps their number
+// (each costs a pass over the picture) and records which components had a DC
+// scan. Huffman coding spends at least a bit per block there, so a picture
+// whose every component had one is backed by data in proportion to its size.
+struct ScanProgress {
+  jpeg_progress_mgr pub;
+  unsigned dcComponents;
+};
+
+void ScanMonitor(j_common_ptr common) {
+  if (!common->is_decompressor) return;
+  auto* info = reinterpret_cast<j_decompress_ptr>(common);
+  if (info->input_scan_number > kMaxScans) ErrorExit(common);
+  if (info->Ss != 0) return;
+  auto* progress = reinterpret_cast<ScanProgress*>(info->progress);
+  for (int i = 0; i < info->comps_in_scan && i < MAX_COMPS_IN_SCAN; ++i) {
+    progress->dcComponents |= 1u << info->cur_comp_info[i]->component_index;
+  }
 }
 
 void InstallErrorManager(ErrorManager& error) {
@@ -70,8 +86,8 @@ void InstallErrorManager(ErrorManager& error) {
 // Source manager handing the library the whole buffer at once. Past the end
 // it supplies end-of-image markers, as the library's own sources do: the
 // Huffman decoder reports a marker hit while it still needs data, which
-// EmitMessage turns into a failure; the row loop catches the arithmetic
-// decoder, which fills silently.
+// EmitMessage turns into a failure, and the row loop checks once more that
+// single-scan data did not end early.
 struct MemorySource {
   jpeg_source_mgr pub;
   bool ranDry;
@@ -107,7 +123,7 @@ struct DecodeState {
   jpeg_decompress_struct info;
   ErrorManager error;
   MemorySource source;
-  jpeg_progress_mgr progress;
+  ScanProgress progress;
   std::vector<std::uint8_t>* pixels;
   int width;
   int height;
@@ -120,8 +136,9 @@ bool RunDecoder(DecodeState& s, const std::uint8_t* data, std::size_t size) {
 
   jpeg_create_decompress(&s.info);
   s.info.mem->max_memory_to_use = kDecoderMemoryLimit;
-  s.progress.progress_monitor = ScanLimitMonitor;
-  s.info.progress = &s.progress;
+  s.progress.pub.progress_monitor = ScanMonitor;
+  s.progress.dcComponents = 0;
+  s.info.progress = &s.progress.pub;
 
   s.source.pub.init_source = InitSource;
   s.source.pub.fill_input_buffer = FillInputBuffer;
@@ -135,11 +152,22 @@ bool RunDecoder(DecodeState& s, const std::uint8_t* data, std::size_t size) {
 
   if (jpeg_read_header(&s.info, TRUE) != JPEG_HEADER_OK) return false;
   if (!ImageSizeAllowed(s.info.image_width, s.info.image_height)) return false;
+  // The 6b library never decoded arithmetic coding, and its decoder fills
+  // missing data with zeros without a word.
+  if (s.info.arith_code) return false;
   // Asking for RGB also expands greyscale; CMYK has no RGB form and fails here.
   s.info.out_color_space = JCS_RGB;
   s.info.scale_num = 1;
   s.info.scale_denom = 1;
   if (!jpeg_start_decompress(&s.info)) return false;
+  const bool singleScan = !jpeg_has_multiple_scans(&s.info);
+  if (!singleScan) {
+    // The whole input is absorbed by now; a component without a DC scan
+    // would come out as flat grey of whatever size the header claims.
+    for (int c = 0; c < s.info.num_components; ++c) {
+      if ((s.progress.dcComponents & (1u << s.info.comp_info[c].component_index)) == 0) return false;
+    }
+  }
   if (s.info.output_components != 3 || !ImageSizeAllowed(s.info.output_width, s.info.output_height)) return false;
 
   s.width = static_cast<int>(s.info.output_width);
@@ -150,15 +178,13 @@ bool RunDecoder(DecodeState& s, const std::uint8_t* data, std::size_t size) {
   // A single-scan picture is decoded while it is read, at most a couple of
   // block rows ahead of the output. Running dry or meeting a marker other than
   // a restart earlier means the data ended before the picture did.
-  const bool singleScan = !jpeg_has_multiple_scans(&s.info);
   const JDIMENSION readAhead = 3 * DCTSIZE * static_cast<JDIMENSION>(std::max(1, s.info.max_v_samp_factor));
   while (s.info.output_scanline < s.info.output_height) {
     const std::size_t needed = (s.info.output_scanline + 1) * rowBytes;
-    if (pixels.size() < needed) {
-      const std::size_t grown = std::min(total, std::max({needed, pixels.size() * 2, kInitialPixelBytes}));
-      pixels.reserve(grown);
-      pixels.resize(grown);
+    if (pixels.capacity() < needed) {
+      pixels.reserve(std::min(total, std::max({needed, pixels.capacity() * 2, kInitialPixelBytes})));
     }
+    pixels.resize(needed);
     JSAMPROW row = pixels.data() + s.info.output_scanline * rowBytes;
     if (jpeg_read_scanlines(&s.info, &row, 1) != 1) return false;
     if (singleScan && s.info.output_height - s.info.output_scanline > readAhead) {

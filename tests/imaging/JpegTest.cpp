@@ -19,7 +19,11 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using testing::GradientImage;
 
-enum class Coding { Baseline, Progressive, Arithmetic, Restarts };
+enum class Coding { Baseline, Progressive, Arithmetic, Restarts, SeparateScans };
+
+// One sequential scan per component, for three-component pictures.
+const jpeg_scan_info kSeparateScans[3] = {
+    {1, {0}, 0, 63, 0, 0}, {1, {1}, 0, 63, 0, 0}, {1, {2}, 0, 63, 0, 0}};
 
 // Pictures our own writer never makes, straight from libjpeg: `samples` holds
 // width * height * components bytes, top row first.
@@ -39,6 +43,10 @@ Bytes LibjpegEncode(int width, int height, int components, J_COLOR_SPACE space, 
   if (coding == Coding::Progressive) jpeg_simple_progression(&info);
   info.arith_code = coding == Coding::Arithmetic;
   if (coding == Coding::Restarts) info.restart_in_rows = 1;
+  if (coding == Coding::SeparateScans) {
+    info.scan_info = kSeparateScans;
+    info.num_scans = 3;
+  }
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
     JSAMPROW row = const_cast<JSAMPLE*>(samples.data() + info.next_scanline * width * components);
@@ -63,6 +71,17 @@ std::size_t FrameHeader(const Bytes& bytes) {
     if (bytes[i] == 0xFF && (bytes[i + 1] == 0xC0 || bytes[i + 1] == 0xC2 || bytes[i + 1] == 0xC9)) return i;
   }
   return 0;
+}
+
+// The bytes with the scan that starts at the second start-of-scan marker cut out.
+Bytes WithoutSecondScan(Bytes bytes) {
+  std::vector<std::size_t> scans;
+  for (std::size_t i = 2; i + 1 < bytes.size(); ++i) {
+    if (bytes[i] == 0xFF && bytes[i + 1] == 0xDA) scans.push_back(i);
+  }
+  EXPECT_EQ(scans.size(), 3u);
+  bytes.erase(bytes.begin() + scans[1], bytes.begin() + scans[2]);
+  return bytes;
 }
 
 Bytes WithClaimedSize(Bytes bytes, int width, int height) {
@@ -130,7 +149,7 @@ TEST(Jpeg, WriterRefusesEmptyAndFourByteImages) {
   EXPECT_TRUE(bytes.empty());
 }
 
-TEST(Jpeg, EveryCodingAndGreyscaleDecodeToRgb) {
+TEST(Jpeg, HuffmanCodingsAndGreyscaleDecodeToRgb) {
   const Bytes grey(8 * 8, 0x80);
   TImageExt image;
   ASSERT_TRUE(DecodeJpeg(LibjpegEncode(8, 8, 1, JCS_GRAYSCALE, Coding::Baseline, grey), image));
@@ -142,7 +161,7 @@ TEST(Jpeg, EveryCodingAndGreyscaleDecodeToRgb) {
   const Bytes samples = testing::PixelsOf(GradientImage(20, 130, 3));
   TImageExt baseline;
   ASSERT_TRUE(DecodeJpeg(LibjpegEncode(20, 130, 3, JCS_RGB, Coding::Baseline, samples), baseline));
-  for (Coding coding : {Coding::Progressive, Coding::Arithmetic, Coding::Restarts}) {
+  for (Coding coding : {Coding::Progressive, Coding::Restarts, Coding::SeparateScans}) {
     TImageExt other;
     ASSERT_TRUE(DecodeJpeg(LibjpegEncode(20, 130, 3, JCS_RGB, coding, samples), other)) << static_cast<int>(coding);
     ASSERT_EQ(other.ByteCount(), baseline.ByteCount());
@@ -163,6 +182,7 @@ TEST(Jpeg, DamagedDataFailsQuietlyAndLeavesTheImageEmpty) {
   const Bytes samples = testing::PixelsOf(GradientImage(64, 64, 3));
   const Bytes progressive = LibjpegEncode(64, 64, 3, JCS_RGB, Coding::Progressive, samples);
   const Bytes arithmetic = LibjpegEncode(64, 64, 3, JCS_RGB, Coding::Arithmetic, samples);
+  const Bytes separate = LibjpegEncode(64, 64, 3, JCS_RGB, Coding::SeparateScans, samples);
   const Bytes cmyk = LibjpegEncode(4, 4, 4, JCS_CMYK, Coding::Baseline, Bytes(4 * 4 * 4, 0x40));
   auto cut = [](const Bytes& bytes, std::size_t size) { return Bytes(bytes.begin(), bytes.begin() + size); };
   Bytes scrambledHeader = good;
@@ -182,14 +202,16 @@ TEST(Jpeg, DamagedDataFailsQuietlyAndLeavesTheImageEmpty) {
       {"cut in the headers", cut(good, 100)},
       {"cut in the data", cut(good, good.size() / 2)},
       {"progressive cut in the data", cut(progressive, progressive.size() / 2)},
-      {"arithmetic cut in the data", cut(arithmetic, arithmetic.size() / 2)},
+      {"arithmetic coding, which the 6b library never decoded", arithmetic},
+      {"a component without its scan", WithoutSecondScan(separate)},
+      {"separate scans cut in the data", cut(separate, separate.size() / 2)},
       {"scrambled headers", scrambledHeader},
       {"zero width", zeroWidth},
       {"CMYK has no RGB form", cmyk},
       {"60000 x 60000 claimed", WithClaimedSize(good, 60000, 60000)},
       {"16000 x 16000 claimed by a small file", WithClaimedSize(good, 16000, 16000)},
       {"progressive 16000 x 16000 claimed", WithClaimedSize(progressive, 16000, 16000)},
-      {"arithmetic 16000 x 16000 claimed", WithClaimedSize(arithmetic, 16000, 16000)},
+      {"separate scans 16000 x 16000 claimed", WithClaimedSize(separate, 16000, 16000)},
   };
   for (const Case& c : cases) {
     ::testing::internal::CaptureStderr();
