@@ -187,10 +187,14 @@ void TBTLShed::UpdatePosts() {
   EffectivePosts = n;
 
   const double F = L / ((n - 1) * S + 2 * endRoom(!AutoPosts && n == 2));
+  // The third model's two posts keep its fixed 3.2 m frame pitch, but only
+  // where the length holds it: on a shorter carport the fixed pitch would
+  // put both posts beyond the ends, so the general rule applies there.
+  constexpr double kThirdModelTwoPostH = 1.0666666666666682;
   if (v == 1)
     H = wholeCm(F) / 100;
-  else if (v == 3 && n == 2)
-    H = 1.0666666666666682;
+  else if (v == 3 && n == 2 && L - S * kThirdModelTwoPostH >= 2 * kPostEndClearance)
+    H = kThirdModelTwoPostH;
   else
     H = (wholeCm(F) - 2) / 100;
 

@@ -81,6 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         PostCase{"Variant2", 2, 3.3, 5.62, true, false, 0, {1.16, 4.46}},
         // Third model with two posts: the fixed step of 3.2.
         PostCase{"Variant3Two", 3, 3.3, 5.32, true, false, 0, {1.06, 4.26}},
+        // ... but not where the length cannot hold it: 3.2 m on a 3 m
+        // carport would stand both posts outside.
+        PostCase{"Variant3TwoShort", 3, 3.3, 3.0, true, false, 0, {0.63, 2.37}},
         // A typed count is kept within 2 .. MaxPosts + 2.
         PostCase{"TypedTooMany", 1, 3.4, 5.32, false, false, 40, {0.42, 1.54, 2.66, 3.78, 4.90}}),
     [](const ::testing::TestParamInfo<PostCase>& info) { return info.param.name; });
