@@ -52,6 +52,13 @@ const TColorSlot* TBTLShed::ColorSlot(int number) const {
 void TBTLShed::SetType(std::string_view code, bool reset, bool model3) {
   ResetAddOns(*this);
   ApplyTypeDefaults(code, reset, model3);
+  // The wall height and the wall offset follow the Model2 byte itself, also
+  // when Model3 makes the variant 3; the field defaults go by the variant.
+  if (Model2 && Model3) {
+    if (reset) Height2 = 3.0;
+    WallOffset = DecimalMetres(Width - 0.35);
+    Observer().TypeChanged(*this);
+  }
 }
 
 void TBTLShed::Regenerate(std::uint8_t) {
