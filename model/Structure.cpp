@@ -37,7 +37,8 @@ int RoofShape(const TBTLShed& s) {
 }
 
 void AddPost(TWork& w, double x, double z, double y0, double height) {
-  AddBox(w.shed.Geometry, "CL", SceneTexture::Wood, 1, 0.5, w.timber, nullptr, 1, a, height, a / 2, x + a / 2, y0, z);
+  AddBox(w.shed.Geometry, "CL", SceneTexture::Wood, 1, 0.5, w.timber, nullptr, 1, a, height, a / 2, x + a / 2, y0,
+         z);
 }
 
 // A block centred on (x, z), `length` along x and `width` across.
@@ -191,14 +192,16 @@ void BuildBraceLine(TWork& w, double z, const TLineNames* names, double inwards,
       double tilt = 27.0;
       if (semi && w.W - s.WallOffset < 0.33) tilt = 20.0;
       const double sgn = inwards > 0 ? -1.0 : 1.0;
-      if (front) AddSlopedBrace(s.Geometry, "CR1", SceneTexture::None, 180.0 - sgn * tilt, c, 1, shape, x - a / 2, y, z);
-      if (back) AddSlopedBrace(s.Geometry, "CR1", SceneTexture::None, sgn * tilt, c, 1, shape, x + a / 2, y, z);
+      const SceneTexture none = SceneTexture::None;
+      if (front) AddSlopedBrace(s.Geometry, "CR1", none, 180.0 - sgn * tilt, c, 1, shape, x - a / 2, y, z);
+      if (back) AddSlopedBrace(s.Geometry, "CR1", none, sgn * tilt, c, 1, shape, x + a / 2, y, z);
     } else {
       // A right-handed turn about +y moves -x towards +z and +x towards -z.
       const double turn = w.v == 2 ? 30.0 : 0.0;
       const double sign = inwards > 0 ? 1.0 : -1.0;
-      if (front) AddBrace(s.Geometry, "CR1", SceneTexture::None, TBraceFacing::Front, turn * sign, c, 1, shape, x - a / 2, y, z);
-      if (back) AddBrace(s.Geometry, "CR1", SceneTexture::None, TBraceFacing::Back, -turn * sign, c, 1, shape, x + a / 2, y, z);
+      const SceneTexture none = SceneTexture::None;
+      if (front) AddBrace(s.Geometry, "CR1", none, TBraceFacing::Front, turn * sign, c, 1, shape, x - a / 2, y, z);
+      if (back) AddBrace(s.Geometry, "CR1", none, TBraceFacing::Back, -turn * sign, c, 1, shape, x + a / 2, y, z);
     }
   }
 }
