@@ -71,11 +71,13 @@ class TMKList {
     if (ownsItems_) delete item;
   }
 
-  // Empties the list, destroying owned items; the capacity stays.
+  // Empties the list, destroying owned items, and starts again at the
+  // initial capacity.
   void Clear() {
     if (ownsItems_)
       for (T* item : items_) delete item;
     items_.clear();
+    capacity_ = kInitialCapacity;
   }
 
   int Count() const { return static_cast<int>(items_.size()); }

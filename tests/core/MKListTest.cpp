@@ -38,6 +38,9 @@ TEST_F(MKListTest, GrowsInStepsOfTenAndKeepsOrder) {
   EXPECT_EQ(list.Capacity(), 30);
   ASSERT_EQ(list.Count(), 21);
   for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(list.Get(i)->value, i);
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.Capacity(), 10);
 }
 
 TEST_F(MKListTest, GetOutsideTheItemsIsNull) {
