@@ -5,6 +5,7 @@
 namespace quintrel {
 
 class TBTLBuilding;
+class TBTLRailing;
 
 class TBuildingObserver {
  public:
@@ -21,6 +22,10 @@ class TBuildingObserver {
   // A regeneration finished: rebuild the display lists, draw a frame,
   // project the structure and bring the post selectors and pages in line.
   virtual void Regenerated(const TBTLBuilding& building) {}
+  // A click with the rear-beam page open chose this rear-beam slot, before
+  // its choice changes: the post handles follow it. Null when the click hit
+  // no rear-beam slot: the handles' selection goes.
+  virtual void RearBeamSlotChosen(const TBTLBuilding& building, const TBTLRailing* slot) {}
 };
 
 }  // namespace quintrel
