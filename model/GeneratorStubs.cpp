@@ -5,12 +5,16 @@
 
 namespace quintrel {
 
-#ifndef QUINTREL_HAVE_ROOF
-void BuildCrossFrames(TBTLShed&, const TRoofInputs&) {}
-void BuildRoofFrames(TBTLShed&, const TRoofInputs&) {}
-void BuildWallRoof(TBTLShed&, const TRoofInputs&) {}
-void BuildFreestandingRoof(TBTLShed&, const TRoofInputs&) {}
-double RoofHeightAt(const TBTLShed&, double, double wallHeight, double) { return wallHeight; }
+#ifndef QUINTREL_HAVE_ADDONS
+TBTLRailingManager* CreateAddOnManager(TBTLShed&) { return nullptr; }
+void TAddOnManagerDeleter::operator()(TBTLRailingManager*) const {}
+void ResetAddOns(TBTLShed&) {}
+void BeginAddOnRegeneration(TBTLShed&) {}
+void DeclarePostSlots(TBTLShed&) {}
+void DeclareMainBeamSlots(TBTLShed&) {}
+void EndAddOnDeclaration(TBTLShed&) {}
+bool HasActiveAddOn(const TBTLShed&, std::string_view) { return false; }
+std::vector<double> ActiveWingEdges(const TBTLShed&) { return {}; }
 #endif
 
 }  // namespace quintrel
