@@ -5,16 +5,4 @@
 
 namespace quintrel {
 
-#ifndef QUINTREL_HAVE_ADDONS
-TBTLRailingManager* CreateAddOnManager(TBTLShed&) { return nullptr; }
-void TAddOnManagerDeleter::operator()(TBTLRailingManager*) const {}
-void ResetAddOns(TBTLShed&) {}
-void BeginAddOnRegeneration(TBTLShed&) {}
-void DeclarePostSlots(TBTLShed&) {}
-void DeclareMainBeamSlots(TBTLShed&) {}
-void EndAddOnDeclaration(TBTLShed&) {}
-bool HasActiveAddOn(const TBTLShed&, std::string_view) { return false; }
-std::vector<double> ActiveWingEdges(const TBTLShed&) { return {}; }
-#endif
-
 }  // namespace quintrel
