@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ShedChecks.h"
+#include "model/RailingManager.h"
 
 namespace quintrel {
 namespace {
@@ -165,6 +166,19 @@ TEST(ShedTest, DimensionMarksOfTheOtherTypes) {
   EXPECT_EQ(Marks(shed.Tapes[0]), (std::vector<double>{3.2, 0.4, 0}));
 }
 
+TEST(ShedTest, SwitchedOnWingIsMarkedAtItsOuterEdge) {
+  TBTLShed shed("Wiata", &TestColors());
+  shed.Model2 = 0;
+  shed.SetType("T2", true, false);
+  shed.Width = 3.4;
+  shed.Regenerate(1);
+  ASSERT_NE(shed.AddOns, nullptr);
+  // Across at post 0 from the far line inwards: centred at 0.87, reaching
+  // in to 0.32, which is 2.02 from the first roof edge at -1.7.
+  ASSERT_TRUE(shed.AddOns->SwitchNamed("F2VA0", TAddOnPanel::SidesParts));
+  EXPECT_EQ(Marks(shed.Tapes[0]), (std::vector<double>{3.15, 2.02, 0.25, 0}));
+}
+
 TEST(ShedTest, TypeChangeWithoutResetKeepsDimensions) {
   TBTLShed shed("Wiata", &TestColors());
   shed.Width = 4.1;
@@ -181,6 +195,19 @@ TEST(ShedTest, TypeChangeWithoutResetKeepsDimensions) {
   EXPECT_DOUBLE_EQ(shed.RearOffset, 0);
   EXPECT_DOUBLE_EQ(shed.WingWidth, 1.1);
   EXPECT_EQ(shed.Covering, 1);
+}
+
+TEST(ShedTest, TypeChangeReadsTheModel2Byte) {
+  TBTLShed shed("Wiata", &TestColors());
+  shed.Model2 = 1;
+  shed.SetType("T1", true, true);
+  EXPECT_EQ(shed.Variant(), 3);
+  EXPECT_DOUBLE_EQ(shed.Height2, 3.0);
+  EXPECT_DOUBLE_EQ(shed.WallOffset, 3.05);
+  shed.Model2 = 0;
+  shed.SetType("T1", true, true);
+  EXPECT_DOUBLE_EQ(shed.Height2, 2.9);
+  EXPECT_DOUBLE_EQ(shed.WallOffset, 3.15);
 }
 
 TEST(ShedTest, TapeMarksSortLargestFirstAndStable) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ShedChecks.h"
+#include "model/RailingManager.h"
 #include "model/Shed.h"
 
 namespace quintrel {
@@ -170,6 +171,30 @@ TEST(StructureTest, PostNearTheEndLosesItsFrontBraceAndStopsTheBeam) {
   shed.Regenerate(1);
   EXPECT_EQ(CountNamed(shed.Geometry, "CR1"), 10);
   for (const TBox& b : Beams(shed)) EXPECT_NEAR(b.lo.x, 0.3 - shed.Length / 2, kTol);
+}
+
+TEST(StructureTest, ClosedGapsAndWingsTakeTheirBracesAway) {
+  struct Case {
+    const char* slot;
+    TAddOnPanel panel;
+    int braces;
+  } cases[] = {
+      // A side wall after post 1 of the first line: post 1 loses its back
+      // brace and post 2 its front one; a railing there takes none.
+      {"FH0_1", TAddOnPanel::Sides, 10},
+      {"FH0_1", TAddOnPanel::Railings, 12},
+      {"FH1_0", TAddOnPanel::Blinds, 10},
+      {"F2HA21", TAddOnPanel::SidesParts, 11},
+      {"F2HB2", TAddOnPanel::SidesParts, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    TBTLShed shed("Wiata", &TestColors());
+    FirstVariantFreestanding(shed);
+    ASSERT_NE(shed.AddOns, nullptr);
+    ASSERT_TRUE(shed.AddOns->SwitchNamed(c.slot, c.panel));
+    EXPECT_EQ(CountNamed(shed.Geometry, "CR1"), c.braces);
+  }
 }
 
 TEST(StructureTest, BracesRiseFromThePostFaceToTheBeam) {
