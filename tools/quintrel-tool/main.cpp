@@ -3,19 +3,83 @@
 // status 1 (bad input) or 2 (bad usage).
 #include <CLI/CLI.hpp>
 
+#include <exception>
 #include <iostream>
 #include <string>
 
-#include "core/Messages.h"
+#include "storage/ExportGltf.h"
+#include "storage/ExportObj.h"
+#include "storage/ExportScene.h"
+#include "storage/Project.h"
+#include "tools/quintrel-tool/DesignJson.h"
+#include "tools/quintrel-tool/ProjectDump.h"
+#include "tools/quintrel-tool/ToolDesign.h"
 
 namespace {
+
+using namespace quintrel;
 
 constexpr int kBadInput = 1;
 constexpr int kBadUsage = 2;
 
-int NotAvailable(const std::string& name) {
-  std::cerr << "quintrel-tool: '" << name << "' is not available in this build yet\n";
+int Fail(const std::string& reason) {
+  std::cerr << "quintrel-tool: " << reason << '\n';
   return kBadInput;
+}
+
+int NotAvailable(const std::string& name) { return Fail("'" + name + "' is not available in this build yet"); }
+
+struct TSourceOptions {
+  TDesignSource Source;
+  CLI::Option* Link = nullptr;
+  CLI::Option* Project = nullptr;
+
+  void AddTo(CLI::App* sub) {
+    Link = sub->add_option("--link", Source.Link, "a design link, with or without the leading 'quintrel:'");
+    Project = sub->add_option("--project", Source.Project, "a project file (.quintrel)");
+    Link->excludes(Project);
+  }
+  const TDesignSource& Get() {
+    Source.HasLink = Link->count() > 0;
+    Source.HasProject = Project->count() > 0;
+    return Source;
+  }
+};
+
+int RunDesign(const TDesignSource& source) {
+  TToolDesign design;
+  std::string error;
+  if (!LoadDesign(source, design, error)) return Fail(error);
+  std::cout << DesignJson(*design.Shed).dump() << '\n';
+  return 0;
+}
+
+int RunExport(const TDesignSource& source, const std::string& format, const std::string& out) {
+  TToolDesign design;
+  std::string error;
+  if (!LoadDesign(source, design, error)) return Fail(error);
+  const TExportScene scene = CollectExportScene(*design.Shed);
+  const bool written = format == "obj" ? WriteObj(scene, out, error)
+                                       : WriteGltf(scene, out, format == "glb" ? TGltfForm::Binary : TGltfForm::Text,
+                                                   error);
+  return written ? 0 : Fail(error);
+}
+
+int RunProjectDump(const std::string& file) {
+  nlohmann::ordered_json record;
+  std::string error;
+  if (!DumpProject(file, record, error)) return Fail("cannot open project file '" + file + "': " + error);
+  std::cout << record.dump() << '\n';
+  return 0;
+}
+
+int RunProjectWrite(const TDesignSource& source, const std::string& out) {
+  TToolDesign design;
+  std::string error;
+  if (!LoadDesign(source, design, error)) return Fail(error);
+  TProjectDesign project = design.Project();
+  if (!SaveProject(out, project)) return Fail("cannot write project file '" + out + "'");
+  return 0;
 }
 
 }  // namespace
@@ -26,34 +90,54 @@ int main(int argc, char** argv) {
   app.require_subcommand(1, 1);
   app.set_version_flag("--version", std::string("quintrel-tool ") + QUINTREL_VERSION);
 
-  struct Command {
+  CLI::App* design = app.add_subcommand("design", "print the regenerated design as JSON");
+  TSourceOptions designSource;
+  designSource.AddTo(design);
+
+  CLI::App* project = app.add_subcommand("project", "dump or write project files");
+  project->require_subcommand(1, 1);
+  CLI::App* dump = project->add_subcommand("dump", "print the stored record of a project file as JSON");
+  std::string dumpFile;
+  dump->add_option("FILE", dumpFile, "the project file")->required();
+  CLI::App* write = project->add_subcommand("write", "write the design as a project file");
+  std::string writeFile;
+  write->add_option("OUT", writeFile, "the project file to write")->required();
+  TSourceOptions writeSource;
+  writeSource.AddTo(write);
+
+  CLI::App* exporter = app.add_subcommand("export", "write the 3D geometry as OBJ, glTF or GLB");
+  TSourceOptions exportSource;
+  exportSource.AddTo(exporter);
+  std::string format;
+  exporter->add_option("--format", format, "obj, gltf or glb")->required()->check(CLI::IsMember({"obj", "gltf", "glb"}));
+  std::string exportFile;
+  exporter->add_option("OUT", exportFile, "the file to write (OBJ also writes its .mtl beside it)")->required();
+
+  struct Pending {
     const char* name;
     const char* description;
   };
-  const Command commands[] = {
-      {"design", "print the regenerated design as JSON"},
-      {"project", "dump or write project files"},
-      {"export", "write the 3D geometry as OBJ, glTF or GLB"},
+  const Pending pending[] = {
       {"render", "draw one frame offscreen and write it as PNG or JPEG"},
       {"quote", "write the quote document as HTML"},
       {"sun", "print the sun's position for a place and time"},
       {"send", "send the quote request to the quote service"},
   };
-  for (const Command& command : commands) {
+  for (const Pending& command : pending) {
     CLI::App* sub = app.add_subcommand(command.name, command.description);
     sub->allow_extras();
     sub->callback([name = std::string(command.name)]() { std::exit(NotAvailable(name)); });
   }
 
   // CLI11 reports a stray word only as "a subcommand is required"; name it.
-  auto known = [&](const std::string& word) {
-    for (const Command& command : commands)
-      if (word == command.name) return true;
-    return false;
-  };
-  if (argc > 1 && argv[1][0] != '-' && !known(argv[1])) {
-    std::cerr << "quintrel-tool: unknown subcommand '" << argv[1] << "' (see quintrel-tool --help)\n";
-    return kBadUsage;
+  if (argc > 1 && argv[1][0] != '-') {
+    bool known = false;
+    for (const CLI::App* sub : app.get_subcommands({}))
+      if (sub->get_name() == argv[1]) known = true;
+    if (!known) {
+      std::cerr << "quintrel-tool: unknown subcommand '" << argv[1] << "' (see quintrel-tool --help)\n";
+      return kBadUsage;
+    }
   }
 
   try {
@@ -67,6 +151,15 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     std::cerr << "quintrel-tool: " << e.what() << " (see quintrel-tool --help)\n";
     return kBadUsage;
+  }
+
+  try {
+    if (design->parsed()) return RunDesign(designSource.Get());
+    if (exporter->parsed()) return RunExport(exportSource.Get(), format, exportFile);
+    if (dump->parsed()) return RunProjectDump(dumpFile);
+    if (write->parsed()) return RunProjectWrite(writeSource.Get(), writeFile);
+  } catch (const std::exception& e) {
+    return Fail(e.what());
   }
   return 0;
 }

@@ -1,0 +1,65 @@
+// The tool's design holder and the loading of a design from a link or a
+// project file.
+#include "tools/quintrel-tool/ToolDesign.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/Messages.h"
+#include "core/Text.h"
+#include "tools/quintrel-tool/ProjectDump.h"
+
+namespace quintrel {
+namespace {
+
+TBTLColorCatalog& Filled(TBTLColorCatalog& catalog) {
+  FillStandardCatalog(catalog);
+  return catalog;
+}
+
+constexpr std::string_view kLinkScheme = "quintrel:";
+
+}  // namespace
+
+TToolDesign::TToolDesign()
+    : Colors(std::make_unique<TBTLObject>(Filled(Catalog))),
+      Shed(std::make_unique<TBTLShed>("Shed", Colors.get())) {
+  // What the design tool does last in its construction: the semi-detached
+  // type with reset, the model bytes as the carport's constructor left them.
+  Shed->SetType("T1", true, false);
+  Shed->Regenerate(1);
+}
+
+std::string LinkBody(const std::string& link) {
+  if (link.size() >= kLinkScheme.size() &&
+      std::equal(kLinkScheme.begin(), kLinkScheme.end(), link.begin(),
+                 [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
+    return link.substr(kLinkScheme.size());
+  return link;
+}
+
+bool LoadDesign(const TDesignSource& source, TToolDesign& design, std::string& error) {
+  if (source.HasLink) {
+    TProjectDesign project = design.Project();
+    // Links arrive as UTF-8 from the shell; the model's texts are 1250.
+    ApplyDesignLink(FromUtf8(LinkBody(source.Link)), project);
+    return true;
+  }
+  if (source.HasProject) {
+    bool opened = false;
+    {
+      // Whatever the container would show in a message box goes into the
+      // one error line instead.
+      MessageCapture capture;
+      TProjectDesign project = design.Project();
+      opened = OpenProject(source.Project, project);
+    }
+    if (!opened) {
+      error = "cannot open project file '" + source.Project + "': " + ProjectFileProblem(source.Project);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace quintrel
