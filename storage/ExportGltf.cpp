@@ -4,7 +4,7 @@
 #include "storage/ExportGltf.h"
 
 #include <algorithm>
-#include <cstring>
+#include <fstream>
 #include <limits>
 
 #include "storage/TinyGltf.h"
@@ -137,10 +137,12 @@ bool WriteGltf(const TExportScene& scene, const std::string& path, TGltfForm for
   model.scenes.push_back(gltfScene);
   model.defaultScene = 0;
 
+  // Through a stream of our own: tinygltf does not report a binary file it
+  // failed to write. The stream form always embeds the buffer.
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
   tinygltf::TinyGLTF writer;
   const bool binary = form == TGltfForm::Binary;
-  if (!writer.WriteGltfSceneToFile(&model, path, /*embedImages=*/true, /*embedBuffers=*/true,
-                                   /*prettyPrint=*/!binary, binary)) {
+  if (!file || !writer.WriteGltfSceneToStream(&model, file, /*prettyPrint=*/!binary, binary) || !file.flush()) {
     error = "cannot write " + path;
     return false;
   }

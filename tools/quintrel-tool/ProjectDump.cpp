@@ -50,7 +50,11 @@ class TRecordDump {
   bool Since(std::uint32_t version) const { return t_.Since(version); }
   TRecordTransfer& Transfer() { return t_; }
   const std::string& Field() const { return field_; }
-  void At(std::string field) { field_ = std::move(field); }
+  // Names the field about to be read; after a failure the name of the field
+  // that failed stays.
+  void At(std::string field) {
+    if (t_.Ok()) field_ = std::move(field);
+  }
 
   void Unsigned(Json& to, const char* key) {
     std::uint32_t v = 0;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/ViewState.h"
 #include "model/ColorSlots.h"
@@ -46,6 +47,19 @@ struct TDesignSource {
   std::string Project;
   bool HasLink = false;
   bool HasProject = false;
+
+  static TDesignSource FromLink(std::string link) {
+    TDesignSource source;
+    source.Link = std::move(link);
+    source.HasLink = true;
+    return source;
+  }
+  static TDesignSource FromProject(std::string path) {
+    TDesignSource source;
+    source.Project = std::move(path);
+    source.HasProject = true;
+    return source;
+  }
 };
 
 // Loads the source into `design` (which holds the start-up design). False,
