@@ -1,0 +1,209 @@
+// Design links: a short comma-separated description of a configuration, given
+// on the command line behind "quintrel:", applied to the current design.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "core/Text.h"
+#include "model/BuildingParams.h"
+#include "storage/Project.h"
+
+namespace quintrel {
+namespace {
+
+// The model codes a link's first item may carry, tried in this order.
+struct TLinkModel {
+  const char* Code;
+  TBuildingType Type;
+  std::uint8_t Model2;
+  std::uint8_t Model3;
+  bool Arched;
+};
+constexpr TLinkModel kLinkModels[] = {
+    {"P1", TBuildingType::SemiDetached, 0, 0, false}, {"P2", TBuildingType::SemiDetached, 1, 0, false},
+    {"P3", TBuildingType::SemiDetached, 0, 1, false}, {"W3", TBuildingType::Freestanding, 0, 0, true},
+    {"W4", TBuildingType::Freestanding, 1, 0, true},  {"M5", TBuildingType::Modular, 0, 0, true},
+    {"M6", TBuildingType::Modular, 1, 0, true},
+};
+
+// Items after the first that a link may carry.
+constexpr int kLastItem = 30;
+
+// Links are typed by hand: only ASCII letters change case.
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return out;
+}
+
+// Spaces and control characters go from both ends.
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+  return text;
+}
+
+// A whole number with an optional sign and nothing else, within 32 bits.
+bool ParseWhole(std::string_view text, std::int64_t& value) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i == text.size()) return false;
+  std::int64_t result = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    result = result * 10 + (text[i] - '0');
+    if (result > std::numeric_limits<std::int32_t>::max() + std::int64_t{1}) return false;
+  }
+  value = negative ? -result : result;
+  return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
+}
+
+// A length in centimetres: only values above 0 count, and the carport takes
+// it within the range its pages allow, so that a typed link can't ask the
+// generators for a carport they were never made for.
+void SetLength(TBTLShed& shed, const char* field, std::string_view value) {
+  std::int64_t centimetres = 0;
+  if (!ParseWhole(value, centimetres) || centimetres <= 0) return;
+  const TBuildingParam* param = FindParam(field);
+  if (!param) return;
+  double metres = static_cast<double>(centimetres) / 100.0;
+  if (HasParamRange(*param)) {
+    const TParamRange range = ParamRange(*param, shed);
+    metres = std::clamp(metres, range.Min, range.Max);
+  }
+  SetParamValue(shed, *param, metres);
+}
+
+// "S1" .. "S10": the post's number, else 0.
+int PostShiftKey(std::string_view key) {
+  for (int post = 1; post <= TBTLBuilding::ArrayCount; ++post)
+    if (key == "S" + std::to_string(post)) return post;
+  return 0;
+}
+
+void SetColor(TProjectDesign& design, std::string_view slotKey, std::string_view name) {
+  // A name the catalogue lacks leaves the part's colour as it is.
+  if (TBTLColor* color = design.Catalog.FindColor(name)) design.Colors.SetSlot(slotKey, color);
+}
+
+// The roof tint by its name or number. Later matches override earlier ones;
+// the number 3 means the darker tint of the current covering.
+void SetRoofTint(TProjectDesign& design, const std::string& value) {
+  TBTLShed& shed = design.Shed;
+  const char* tint = nullptr;
+  if (value == "OPAL" || value == "BIALY" || value == "1") tint = "Opal-bia\xB3y";  // Opal-biały
+  if (value == "BEZBARWNY" || value == "2") tint = "Brak/bezbarwny";
+  if (value == "DYMNY" || (value == "3" && shed.Covering == 1)) tint = "Dymny br\xB9z";  // Dymny brąz
+  if (value == "DYMIONY" || (value == "3" && shed.Covering == 0)) tint = "Dymiony";
+  if (value == "BURSZTYN" || (value == "3" && shed.Covering == 0)) {
+    shed.Covering = 0;
+    tint = "Bursztynowy";
+  }
+  if (tint) SetColor(design, "RoofTop", tint);
+}
+
+void SetCamera(double& field, std::string_view value) {
+  const double number = ParseNumber(value, std::numeric_limits<double>::quiet_NaN());
+  if (std::isfinite(number)) field = number;
+}
+
+void ApplyItem(TProjectDesign& design, const std::string& key, const std::string& value) {
+  TBTLShed& shed = design.Shed;
+  TViewState& view = design.View;
+  if (key == "W") return SetLength(shed, "Width", value);
+  if (key == "L") return SetLength(shed, "Length", value);
+  if (key == "H") return SetLength(shed, "Height", value);
+  if (key == "H2") return SetLength(shed, "Height2", value);
+  if (key == "D") {
+    if (value == "1") shed.Covering = 0;
+    if (value == "2") shed.Covering = 1;
+    if (value == "3") shed.Covering = 2;
+    return;
+  }
+  if (key == "PROSTA") {
+    if (value == "1") shed.Arched = shed.Wavy = 0;
+    return;
+  }
+  if (key == "KSZTALTS") {
+    if (value == "1") shed.Arched = shed.Wavy = 1;
+    return;
+  }
+  const bool on = value == "1";
+  // The gutter and wall-post switches keep their ties as on the pages: the
+  // front gutter carries the side gutters with it, a side gutter the front
+  // one, and the wall-post switch every wall post.
+  if (key == "R") return shed.SetGuttering(on);
+  if (key == "RL") return shed.SetGutterLeft(on);
+  if (key == "RP") return shed.SetGutterRight(on);
+  if (key == "SLUPKI") return shed.SetPostsByWall(on);
+  if (const int post = PostShiftKey(key)) {
+    std::int64_t hundredths = 0;
+    if (ParseWhole(value, hundredths) && hundredths >= -100 && hundredths <= 100)
+      shed.PostShift[post - 1] = static_cast<double>(hundredths) / 100.0;
+    return;
+  }
+  if (key == "WYMIARY") {
+    view.dimensionsShown = on;
+    return;
+  }
+  if (key == "CIEN") {
+    design.Site.shadow = on;
+    return;
+  }
+  if (key == "TLO") {
+    if (value == "0" || value == "1") view.PanoramaMode = value[0] - '0';
+    return;
+  }
+  if (key == "ZIEMIA") {
+    if (value == "0" || value == "1" || value == "2") view.GroundKind = value[0] - '0';
+    return;
+  }
+  if (key == "FULLSCREEN") {
+    view.FullWindow = 1;
+    return;
+  }
+  if (key == "KK") return SetColor(design, "Beams", value);
+  if (key == "KR") return SetColor(design, "Guttering", value);
+  if (key == "KD") return SetRoofTint(design, value);
+  if (key == "CAM.X") return SetCamera(view.PanX, value);
+  if (key == "CAM.Y") return SetCamera(view.PanY, value);
+  if (key == "CAM.ZOOM") return SetCamera(view.Distance, value);
+  if (key == "CAM.ANGLE") return SetCamera(view.RigAngle, value);
+  if (key == "CAM.CZ") return SetCamera(view.EyeHeight, value);
+}
+
+}  // namespace
+
+void ApplyDesignLink(std::string_view text, TProjectDesign& design) {
+  TBTLShed& shed = design.Shed;
+
+  // The model is chosen as on the type page: the variant bytes first, then
+  // the type change with reset, so the defaults are the chosen model's.
+  const std::string first = Upper(Field(text, ',', 0));
+  for (const TLinkModel& model : kLinkModels) {
+    if (first.find(model.Code) == std::string::npos) continue;
+    shed.Model2 = model.Model2;
+    shed.Model3 = model.Model3;
+    if (model.Arched) shed.Arched = 1;
+    shed.SetType(TypeCodeOf(model.Type), true, model.Model3 != 0);
+    break;
+  }
+
+  for (int n = 1; n < kLastItem; ++n) {
+    const std::string item = Upper(Trim(Field(text, ',', n)));
+    if (item.empty()) break;
+    const std::size_t equals = item.find('=');
+    if (equals == std::string::npos || equals == 0 || equals + 1 == item.size()) continue;
+    ApplyItem(design, item.substr(0, equals), item.substr(equals + 1));
+  }
+
+  AlignRoofTints(design.Catalog, design.Colors, shed.Covering);
+  shed.Regenerate(1);
+}
+
+}  // namespace quintrel
