@@ -3,10 +3,14 @@
 // reader in storage/Project.cpp.
 #include "tools/quintrel-tool/ProjectDump.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <system_error>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/MKList.h"
