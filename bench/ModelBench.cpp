@@ -1,0 +1,102 @@
+// Regeneration of the carport (every slider step runs one) and project save
+// plus open with seven photos.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "imaging/ImageExt.h"
+#include "model/AddOnPanel.h"
+#include "model/RailingManager.h"
+#include "storage/Project.h"
+#include "tools/quintrel-tool/ToolDesign.h"
+
+namespace quintrel {
+namespace {
+
+// The page that switches slots of the given kind on with its own add-on.
+TAddOnPanel PanelFor(TSlotKind kind) {
+  switch (kind) {
+    case TSlotKind::Gap: return TAddOnPanel::Sides;
+    case TSlotKind::Wing: return TAddOnPanel::SidesParts;
+    case TSlotKind::Triangle: return TAddOnPanel::Triangles;
+    case TSlotKind::TopBeam: return TAddOnPanel::TopBeam;
+    case TSlotKind::Pillar: return TAddOnPanel::Pillar;
+    case TSlotKind::RearBeam: return TAddOnPanel::None;
+  }
+  return TAddOnPanel::None;
+}
+
+// Modular, eight modules, widest and longest, arched, guttered, with every
+// add-on slot switched on.
+void MakeLargestDesign(TToolDesign& design) {
+  TBTLShed& shed = *design.Shed;
+  shed.SetType("T3", true, false);
+  shed.EnterModuleCount(8);
+  shed.Width = 9.8;
+  shed.Length = 18.0;
+  shed.Arched = 1;
+  shed.SetGutterLeft(1);
+  shed.SetGutterRight(1);
+  shed.Regenerate(0);
+  TBTLRailingManager& addOns = *shed.AddOns;
+  for (int i = 0; i < addOns.Count(); ++i) {
+    TBTLRailing* slot = addOns.Slot(i);
+    TAddOnPanel panel = PanelFor(slot->Kind);
+    if (!slot->Active && panel != TAddOnPanel::None) addOns.Switch(slot, panel);
+  }
+}
+
+void BM_RegenerateDefault(benchmark::State& state) {
+  TToolDesign design;
+  for (auto _ : state) design.Shed->Regenerate(0);
+  state.counters["solids"] = design.Shed->Geometry.Elements.Count();
+}
+BENCHMARK(BM_RegenerateDefault)->Unit(benchmark::kMicrosecond);
+
+void BM_RegenerateLargest(benchmark::State& state) {
+  TToolDesign design;
+  MakeLargestDesign(design);
+  int active = 0;
+  for (int i = 0; i < design.Shed->AddOns->Count(); ++i) active += design.Shed->AddOns->Slot(i)->Active;
+  for (auto _ : state) design.Shed->Regenerate(0);
+  state.counters["solids"] = design.Shed->Geometry.Elements.Count();
+  state.counters["activeSlots"] = active;
+}
+BENCHMARK(BM_RegenerateLargest)->Unit(benchmark::kMillisecond);
+
+void BM_ProjectSaveOpenSevenPhotos(benchmark::State& state) {
+  TToolDesign source;
+  TImageExt photo;
+  for (int i = 0; i < TBTLPhotoList::kMaxPhotos; ++i) {
+    // A photo-sized picture with some detail, so the JPEG copies have a
+    // realistic size.
+    photo.AllocateFilled(1600, 1200, 0x406080u + static_cast<unsigned>(i) * 0x101010u, 3);
+    for (int y = 0; y < photo.Height(); ++y)
+      for (int x = 0; x < photo.Width(); ++x) photo.Pixels()[(y * photo.Width() + x) * 3] = static_cast<unsigned char>((x * 7 + y * 13 + i) & 0xFF);
+    auto record = std::make_unique<TBTLPhoto>();
+    TImageExt picture;
+    record->MakePicture(photo, picture);
+    source.Photos.Add(std::move(record));
+  }
+  std::string path = (std::filesystem::temp_directory_path() / "quintrel-bench.quintrel").string();
+  TToolDesign target;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    TProjectDesign from = source.Project();
+    if (!SaveProject(path, from)) state.SkipWithError("save failed");
+    TProjectDesign to = target.Project();
+    if (!OpenProject(path, to)) state.SkipWithError("open failed");
+    bytes = std::filesystem::file_size(path);
+  }
+  state.counters["fileBytes"] = static_cast<double>(bytes);
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_ProjectSaveOpenSevenPhotos)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quintrel
+
+BENCHMARK_MAIN();
