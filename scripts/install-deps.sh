@@ -10,7 +10,7 @@ packages=(
   libfreeimage-dev libjpeg62-turbo-dev libcurl4-openssl-dev
   nlohmann-json3-dev libcli11-dev libtinygltf-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core
+  fonts-dejavu-core libfreetype-dev
   xvfb xauth
 )
 
