@@ -41,7 +41,7 @@ class Path {
 
   // Closed polylines in device space, curves split finely enough that no
   // chord strays more than `tolerance` pixels from the curve.
-  std::vector<std::vector<Vec2>> Flatten(const Affine& transform, double tolerance = 0.15) const;
+  std::vector<std::vector<Vec2>> Flatten(const Affine& transform, double tolerance = 0.025) const;
 
   // Bounds of the points (control points included) after `transform`.
   void Bounds(const Affine& transform, double& x0, double& y0, double& x1, double& y1) const;
