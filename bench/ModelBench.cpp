@@ -11,7 +11,7 @@
 #include "model/AddOnPanel.h"
 #include "model/RailingManager.h"
 #include "storage/Project.h"
-#include "tools/quintrel-tool/ToolDesign.h"
+#include "storage/DesignDocument.h"
 
 namespace quintrel {
 namespace {
@@ -31,7 +31,7 @@ TAddOnPanel PanelFor(TSlotKind kind) {
 
 // Modular, eight modules, widest and longest, arched, guttered, with every
 // add-on slot switched on.
-void MakeLargestDesign(TToolDesign& design) {
+void MakeLargestDesign(TDesignDocument& design) {
   TBTLShed& shed = *design.Shed;
   shed.SetType("T3", true, false);
   shed.EnterModuleCount(8);
@@ -50,14 +50,14 @@ void MakeLargestDesign(TToolDesign& design) {
 }
 
 void BM_RegenerateDefault(benchmark::State& state) {
-  TToolDesign design;
+  TDesignDocument design;
   for (auto _ : state) design.Shed->Regenerate(0);
   state.counters["solids"] = design.Shed->Geometry.Elements.Count();
 }
 BENCHMARK(BM_RegenerateDefault)->Unit(benchmark::kMicrosecond);
 
 void BM_RegenerateLargest(benchmark::State& state) {
-  TToolDesign design;
+  TDesignDocument design;
   MakeLargestDesign(design);
   int active = 0;
   for (int i = 0; i < design.Shed->AddOns->Count(); ++i) active += design.Shed->AddOns->Slot(i)->Active;
@@ -68,7 +68,7 @@ void BM_RegenerateLargest(benchmark::State& state) {
 BENCHMARK(BM_RegenerateLargest)->Unit(benchmark::kMillisecond);
 
 void BM_ProjectSaveOpenSevenPhotos(benchmark::State& state) {
-  TToolDesign source;
+  TDesignDocument source;
   TImageExt photo;
   for (int i = 0; i < TBTLPhotoList::kMaxPhotos; ++i) {
     // A photo-sized picture with some detail, so the JPEG copies have a
@@ -82,7 +82,7 @@ void BM_ProjectSaveOpenSevenPhotos(benchmark::State& state) {
     source.Photos.Add(std::move(record));
   }
   std::string path = (std::filesystem::temp_directory_path() / "quintrel-bench.quintrel").string();
-  TToolDesign target;
+  TDesignDocument target;
   std::size_t bytes = 0;
   for (auto _ : state) {
     TProjectDesign from = source.Project();

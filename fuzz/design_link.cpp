@@ -5,40 +5,17 @@
 #include <string_view>
 
 #include "core/Messages.h"
-#include "core/ViewState.h"
-#include "model/ColorSlots.h"
-#include "model/Colors.h"
-#include "model/Shed.h"
-#include "quote/QuoteForm.h"
-#include "site/Photo.h"
-#include "site/SiteValues.h"
-#include "storage/Project.h"
-
-namespace {
-
-struct Design {
-  Design() : colors((quintrel::FillStandardCatalog(catalog), catalog)), shed("Shed", &colors) {
-    shed.SetType("T1", true, false);
-    shed.Regenerate(1);
-  }
-  quintrel::TBTLColorCatalog catalog;
-  quintrel::TBTLObject colors;
-  quintrel::TBTLShed shed;
-  quintrel::TBTLQuoteForm quoteForm;
-  quintrel::TSiteValues site;
-  quintrel::TBTLPhotoList photos;
-  quintrel::TViewState view;
-  quintrel::TProjectDesign design{shed, catalog, colors, quoteForm, site, photos, view};
-};
-
-}  // namespace
+#include "storage/DesignDocument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = (quintrel::SetMessageSink([](const std::string&) {}), true);
   (void)quiet;
-  auto design = std::make_unique<Design>();
-  quintrel::ApplyDesignLink(std::string_view(reinterpret_cast<const char*>(data), size), design->design);
-  if (design->shed.Width < 2.0 || design->shed.Width > 9.8) __builtin_trap();
-  if (design->shed.Length < 3.0 || design->shed.Length > 18.0) __builtin_trap();
+  // A fresh design per input keeps every finding reproducible on its own.
+  auto document = std::make_unique<quintrel::TDesignDocument>();
+  quintrel::TProjectDesign design = document->Project();
+  quintrel::ApplyDesignLink(std::string_view(reinterpret_cast<const char*>(data), size), design);
+  const quintrel::TBTLShed& shed = *document->Shed;
+  if (shed.Width < 2.0 || shed.Width > 9.8) __builtin_trap();
+  if (shed.Length < 3.0 || shed.Length > 18.0) __builtin_trap();
   return 0;
 }

@@ -9,13 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ViewState.h"
-#include "model/ColorSlots.h"
-#include "model/Colors.h"
-#include "model/Shed.h"
-#include "quote/QuoteForm.h"
-#include "site/Photo.h"
-#include "site/SiteValues.h"
+#include "storage/DesignDocument.h"
 #include "storage/Project.h"
 #include "tests/storage/TempDir.h"
 
@@ -34,16 +28,16 @@ inline void WriteBytes(const std::string& path, const Bytes& bytes) {
 }
 
 struct TDesignFixture {
-  TDesignFixture() : catalog(Filled(catalogStorage)), colors(catalog), shed("Shed", &colors) {
-    // Start-up chooses the first model right after building the menus.
-    shed.SetType("T1", true, false);
-    shed.Regenerate(1);
-  }
-
-  static TBTLColorCatalog& Filled(TBTLColorCatalog& c) {
-    FillStandardCatalog(c);
-    return c;
-  }
+  // The start-up design, under short names for the tests.
+  TDesignDocument document;
+  TBTLColorCatalog& catalog = document.Catalog;
+  TBTLObject& colors = *document.Colors;
+  TBTLShed& shed = *document.Shed;
+  TBTLQuoteForm& quoteForm = document.QuoteForm;
+  TSiteValues& site = document.Site;
+  TBTLPhotoList& photos = document.Photos;
+  TViewState& view = document.View;
+  TProjectDesign design = document.Project();
 
   // What a project file would hold now: the file's bytes (deterministic, so
   // equal snapshots mean equal stored designs).
@@ -53,16 +47,6 @@ struct TDesignFixture {
     if (!SaveProject(path, design)) return {};
     return FileBytes(path);
   }
-
-  TBTLColorCatalog catalogStorage;
-  TBTLColorCatalog& catalog;
-  TBTLObject colors;
-  TBTLShed shed;
-  TBTLQuoteForm quoteForm;
-  TSiteValues site;
-  TBTLPhotoList photos;
-  TViewState view;
-  TProjectDesign design{shed, catalog, colors, quoteForm, site, photos, view};
 };
 
 }  // namespace quintrel::testing

@@ -16,7 +16,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json DesignFrom(const TDesignSource& source) {
-  TToolDesign design;
+  TDesignDocument design;
   std::string error;
   EXPECT_TRUE(LoadDesign(source, design, error)) << error;
   return DesignJson(*design.Shed);
@@ -107,7 +107,7 @@ TEST(DesignJson, LinkBody) {
 TEST(DesignJson, ProjectFileGivesBackTheDesignItWasWrittenFrom) {
   testing::TempDir dir;
   const std::string path = dir.File("link.quintrel");
-  TToolDesign written;
+  TDesignDocument written;
   std::string error;
   ASSERT_TRUE(LoadDesign(Link("W4,W=450,L=600,D=2,R=1"), written, error));
   TProjectDesign project = written.Project();
@@ -121,7 +121,7 @@ TEST(DesignJson, ProjectFileGivesBackTheDesignItWasWrittenFrom) {
 
 TEST(DesignJson, UnreadableProjectFileFailsWithAReason) {
   testing::TempDir dir;
-  TToolDesign design;
+  TDesignDocument design;
   std::string error;
   EXPECT_FALSE(LoadDesign(TDesignSource::FromProject(dir.File("missing.quintrel")), design, error));
   EXPECT_NE(error.find("missing.quintrel"), std::string::npos) << error;

@@ -50,7 +50,7 @@ std::array<double, 6> FileBounds(const tinygltf::Model& model) {
 
 class ExportTest : public ::testing::Test {
  protected:
-  TToolDesign design;
+  TDesignDocument design;
   testing::TempDir dir;
 };
 

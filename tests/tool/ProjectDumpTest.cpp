@@ -41,7 +41,7 @@ void WriteContainer(const std::string& path, const std::string& key, const std::
 TEST(ProjectDump, CurrentVersionHasEveryFieldInFileOrder) {
   testing::TempDir dir;
   const std::string path = dir.File("carport.quintrel");
-  TToolDesign design;
+  TDesignDocument design;
   std::string error;
   ASSERT_TRUE(LoadDesign(TDesignSource::FromLink("W4,W=450,L=600,D=2"), design, error));
   ASSERT_TRUE(design.Shed->AddOns->SwitchNamed("FH0_0", TAddOnPanel::Railings));

@@ -1,5 +1,4 @@
-// The tool's design holder and the loading of a design from a link or a
-// project file.
+// The loading of a design from a link or a project file.
 #include "tools/quintrel-tool/ToolDesign.h"
 
 #include <algorithm>
@@ -12,23 +11,9 @@
 namespace quintrel {
 namespace {
 
-TBTLColorCatalog& Filled(TBTLColorCatalog& catalog) {
-  FillStandardCatalog(catalog);
-  return catalog;
-}
-
 constexpr std::string_view kLinkScheme = "quintrel:";
 
 }  // namespace
-
-TToolDesign::TToolDesign()
-    : Colors(std::make_unique<TBTLObject>(Filled(Catalog))),
-      Shed(std::make_unique<TBTLShed>("Shed", Colors.get())) {
-  // What the design tool does last in its construction: the semi-detached
-  // type with reset, the model bytes as the carport's constructor left them.
-  Shed->SetType("T1", true, false);
-  Shed->Regenerate(1);
-}
 
 std::string LinkBody(const std::string& link) {
   if (link.size() >= kLinkScheme.size() &&
@@ -38,7 +23,7 @@ std::string LinkBody(const std::string& link) {
   return link;
 }
 
-bool LoadDesign(const TDesignSource& source, TToolDesign& design, std::string& error) {
+bool LoadDesign(const TDesignSource& source, TDesignDocument& design, std::string& error) {
   if (source.HasLink) {
     TProjectDesign project = design.Project();
     // Links arrive as UTF-8 from the shell; the model's texts are 1250.

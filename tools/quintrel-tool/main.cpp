@@ -47,7 +47,7 @@ struct TSourceOptions {
 };
 
 int RunDesign(const TDesignSource& source) {
-  TToolDesign design;
+  TDesignDocument design;
   std::string error;
   if (!LoadDesign(source, design, error)) return Fail(error);
   std::cout << DesignJson(*design.Shed).dump() << '\n';
@@ -55,7 +55,7 @@ int RunDesign(const TDesignSource& source) {
 }
 
 int RunExport(const TDesignSource& source, const std::string& format, const std::string& out) {
-  TToolDesign design;
+  TDesignDocument design;
   std::string error;
   if (!LoadDesign(source, design, error)) return Fail(error);
   const TExportScene scene = CollectExportScene(*design.Shed);
@@ -74,7 +74,7 @@ int RunProjectDump(const std::string& file) {
 }
 
 int RunProjectWrite(const TDesignSource& source, const std::string& out) {
-  TToolDesign design;
+  TDesignDocument design;
   std::string error;
   if (!LoadDesign(source, design, error)) return Fail(error);
   TProjectDesign project = design.Project();
