@@ -26,7 +26,7 @@ TRoofBuilder::TRoofBuilder(TBTLShed& shed, const TRoofInputs& in, TRoof roof)
     : shed_(shed),
       in_(in),
       roof_(roof),
-      shape_(RoofShapeOf(shed)),
+      shape_(RoofKind(shed)),
       variant_(in.Variant),
       j_(MemberHeight(in.Variant)),
       f_(FrameDrop(in.Variant)),

@@ -29,7 +29,7 @@ bool Between(double p, double a, double b) { return p >= std::min(a, b) && p <= 
 double RoofHeightAt(const TBTLShed& shed, double across, double wallHeight, double radius) {
   const double width = shed.Width;
   const double height = shed.Height;
-  const TRoofShape shape = RoofShapeOf(shed);
+  const TRoofShape shape = RoofKind(shed);
   const auto straight = [&] {
     const double p = width > 0 ? std::clamp(across, 0.0, width) : 0.0;
     return wallHeight + (height - wallHeight) * (width > 0 ? p / width : 0.0) + kStraightLift;

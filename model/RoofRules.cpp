@@ -8,7 +8,7 @@
 
 namespace quintrel {
 
-TRoofShape RoofShapeOf(const TBTLBuilding& building) {
+TRoofShape RoofKind(const TBTLBuilding& building) {
   if (!building.Arched && !building.Wavy) return TRoofShape::Straight;
   if (building.Arched && building.Wavy) return TRoofShape::SCurve;
   return TRoofShape::Arched;

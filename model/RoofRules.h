@@ -20,7 +20,7 @@ enum class TRoofShape : int {
 };
 
 // Straight without Arched and Wavy, the S-curve with both, arched otherwise.
-TRoofShape RoofShapeOf(const TBTLBuilding& building);
+TRoofShape RoofKind(const TBTLBuilding& building);
 
 // J: the section of the roof's timber members.
 inline double MemberHeight(int variant) { return variant == 1 ? 0.1 : 0.12; }

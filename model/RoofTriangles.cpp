@@ -99,7 +99,7 @@ void BuildRoofFrames(TBTLShed& shed, const TRoofInputs& in) {
     z1 = shed.FrontLineZ() - a / 2;
   } else {
     const double eave = in.EaveHeight;
-    if (RoofShapeOf(shed) == TRoofShape::Straight) {
+    if (RoofKind(shed) == TRoofShape::Straight) {
       top = [eave](double) { return eave - kClearance; };
     } else {
       const TRoofLine line =
