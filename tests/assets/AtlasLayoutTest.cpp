@@ -3,6 +3,7 @@
 // every language copy where the words do not change, and drawn in every copy.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -106,9 +107,15 @@ TEST_P(Layout, EveryPartIsDrawn) {
   }
 }
 
-TEST_P(Layout, SharedRectanglesAreTheSameInEveryLanguage) {
-  if (!GetParam().perLanguage) GTEST_SKIP() << "one picture for all languages";
-  const PictureLayout& layout = *GetParam().layout;
+INSTANTIATE_TEST_SUITE_P(Pictures, Layout, testing::ValuesIn(kLayouts),
+                         [](const testing::TestParamInfo<LayoutCase>& info) {
+                           return std::string(info.param.layout->family);
+                         });
+
+class LanguageCopies : public testing::TestWithParam<const PictureLayout*> {};
+
+TEST_P(LanguageCopies, SharedRectanglesAreTheSameInEveryLanguage) {
+  const PictureLayout& layout = *GetParam();
   const TImageExt polish = DecodeAsProgram(ResourceName(layout, "PL"));
   ASSERT_FALSE(polish.Empty());
   for (std::string_view language : {"EN", "DE", "FR"}) {
@@ -128,11 +135,34 @@ TEST_P(Layout, SharedRectanglesAreTheSameInEveryLanguage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, Layout, testing::ValuesIn(kLayouts),
-                         [](const testing::TestParamInfo<LayoutCase>& info) {
-                           return std::string(info.param.layout->family);
-                         });
+TEST_P(LanguageCopies, WordBearingFacesShowTheirLanguage) {
+  // A face whose words translate differently must look different.
+  const PictureLayout& layout = *GetParam();
+  const TImageExt polish = DecodeAsProgram(ResourceName(layout, "PL"));
+  ASSERT_FALSE(polish.Empty());
+  for (std::string_view language : {"EN", "DE", "FR"}) {
+    const TranslationTable table(Resource("LANG" + std::string(language)));
+    const TImageExt other = DecodeAsProgram(ResourceName(layout, language));
+    ASSERT_FALSE(other.Empty());
+    for (const AtlasPart& part : layout.parts) {
+      if (part.sharing != Sharing::PerLanguage || part.key.empty()) continue;
+      const std::string* translation = table.Find(FromUtf8(part.key));
+      if (translation == nullptr || *translation == FromUtf8(part.key)) continue;
+      bool differs = false;
+      for (int y = part.rect.y; y < part.rect.Bottom() && !differs; ++y)
+        for (int x = part.rect.x; x < part.rect.Right() && !differs; ++x) {
+          const std::size_t at = (static_cast<std::size_t>(y) * polish.Width() + x) * 4;
+          differs = std::memcmp(polish.Pixels() + at, other.Pixels() + at, 4) != 0;
+        }
+      EXPECT_TRUE(differs) << language << " " << part.name;
+    }
+  }
+}
 
+INSTANTIATE_TEST_SUITE_P(Atlases, LanguageCopies, testing::Values(&assets::kMainAtlas, &assets::kSecondAtlas),
+                         [](const testing::TestParamInfo<const PictureLayout*>& info) {
+                           return std::string(info.param->family);
+                         });
 // Transparent everywhere in `rect` of the picture `name`.
 void ExpectClear(const std::string& name, const Rect& rect) {
   const TImageExt image = DecodeAsProgram(name);

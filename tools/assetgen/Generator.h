@@ -78,6 +78,10 @@ class Output {
   void Binary(const std::string& name, std::string_view bytes);
 
   const std::vector<SheetPicture>& Pictures() const { return pictures_; }
+  // A kept picture by resource name (nullptr when not kept).
+  const SheetPicture* Picture(const std::string& name) const;
+  // A kept binary resource by name (empty when not kept).
+  std::string BinaryData(const std::string& name) const;
   const std::vector<std::string>& Written() const { return written_; }
 
  private:
@@ -87,6 +91,7 @@ class Output {
   std::string folder_;
   bool keep_;
   std::vector<SheetPicture> pictures_;
+  std::map<std::string, std::string> binaries_;
   std::vector<std::string> written_;
 };
 
@@ -121,5 +126,8 @@ void MakeTextResources(const Context& context, Output& output);  // quote templa
 
 // Review sheets of everything kept by `output`, written to `folder`.
 void WriteContactSheets(const Context& context, const Output& output, const std::string& folder);
+// Scenes put together from the kept pictures as the program draws them
+// (tints, stretching, nine-slicing, the bitmap font), per language.
+void WritePreviews(const Context& context, const Output& output, const std::string& folder);
 
 }  // namespace quintrel::assetgen

@@ -84,7 +84,19 @@ void Output::MarkRepeating() {
   if (!pictures_.empty()) pictures_.back().repeats = true;
 }
 
+const SheetPicture* Output::Picture(const std::string& name) const {
+  for (const SheetPicture& picture : pictures_)
+    if (picture.name == name) return &picture;
+  return nullptr;
+}
+
+std::string Output::BinaryData(const std::string& name) const {
+  const auto found = binaries_.find(name);
+  return found == binaries_.end() ? std::string() : found->second;
+}
+
 void Output::Binary(const std::string& name, std::string_view bytes) {
+  if (keep_) binaries_[name] = std::string(bytes);
   Write(name + ".bin", {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
 }
 

@@ -23,8 +23,8 @@ inline constexpr Rgba kMutedInk = Rgba::Hex(0x5B6976);
 
 // Interface plates: dark slate under white words, so the toolkit's white,
 // orange and yellow tints keep the words readable over any scene.
-inline constexpr Rgba kPlateTop = Rgba::Hex(0x3A4D62, 0.80f);
-inline constexpr Rgba kPlateBottom = Rgba::Hex(0x1D2A38, 0.84f);
+inline constexpr Rgba kPlateTop = Rgba::Hex(0x3A4D62, 0.86f);
+inline constexpr Rgba kPlateBottom = Rgba::Hex(0x1D2A38, 0.90f);
 inline constexpr Rgba kPlateBorder = Rgba::Hex(0xFFFFFF, 0.30f);
 inline constexpr Rgba kPlateSheen = Rgba::Hex(0xFFFFFF, 0.10f);
 

@@ -71,7 +71,10 @@ int main(int argc, char** argv) {
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       if (verbose) std::printf("assetgen: %-10s %.2f s\n", family.name, seconds);
     }
-    if (!sheet.empty()) WriteContactSheets(context, output, sheet);
+    if (!sheet.empty()) {
+      WriteContactSheets(context, output, sheet);
+      if (only.empty()) WritePreviews(context, output, sheet);
+    }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "assetgen: %s\n", error.what());
     return 1;
