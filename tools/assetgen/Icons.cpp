@@ -101,7 +101,7 @@ void Droplet(Pen& pen, double cx, double cy, double r) {
 void Mouse(Pen& pen, int highlight) {
   // highlight: 0 left button, 1 right button, 2 wheel, 3 click
   const Path body = RoundRect(11, 3, 26, 42, 13);
-  pen.Fill(body, 0.3f);
+  pen.Fill(body, 0.12f);
   pen.Ring(body, RoundRect(14, 6, 20, 36, 10));
   pen.Line({{24, 4}, {24, 19}}, 2.4);
   pen.Line({{12, 20}, {36, 20}}, 2.4);

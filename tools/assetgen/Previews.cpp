@@ -207,10 +207,36 @@ void ColourPagePreview(const Context& context, const Output& output, const std::
   Save(c, folder + "/preview-colours-" + language + ".png");
 }
 
+// The full-window frame as the renderer pieces it together for a surface
+// W x H: left head, filler tiles, right head; bottom filler tiles and left part.
+void FullWindowPreview(const Context&, const Output& output, const std::string& folder) {
+  const int W = 1100, H = 420;
+  Canvas c(W, H, Rgba::Hex(0x202020));
+  Scene(c, output, 0, 66, W, H - 66 - 19);
+  const Image8& frame = Picture(output, "FULLTITLE");
+  const auto& parts = assets::kFullTitleParts;
+  const assets::Rect left = parts[0].rect, filler = parts[1].rect, right = parts[2].rect, bottomLeft = parts[3].rect,
+                     bottomFiller = parts[4].rect;
+  for (int x = 695; x < W; x += 52) Blit(c, frame, filler, x, 0, {1, 1, 1, 1}, 52, 66);
+  for (int x = 451; x < W; x += 52) Blit(c, frame, bottomFiller, x, H - 19, {1, 1, 1, 1}, 52, 18);
+  Blit(c, frame, bottomLeft, 0, H - 19, {1, 1, 1, 1}, 451, 18);
+  Blit(c, frame, left, 0, 0, {1, 1, 1, 1}, 695, 66);
+  Blit(c, frame, right, W - 104, 0, {1, 1, 1, 1}, 104, 66);
+  const Image8& atlas = Picture(output, "TEXTURESPL");
+  Blit(c, atlas, Part(assets::kMainAtlasParts, "FullScreenHover").rect, W - 72, 27);
+  c.DrawScaled(Picture(output, "SKYCAPTIONS"), 0, 60, 512, 20, 30, H - 15, 512, 20, {1, 1, 1, 1});
+  const Image8& flags = Picture(output, "LANGBUTTONS");
+  const int at[] = {255, 200, 145, 90};
+  for (int i = 0; i < 4; ++i) Blit(c, flags, {i == 0 ? 53 : 0, 23 * i, 53, 23}, W - at[i], H - 22);
+  Blit(c, flags, Part(assets::kLanguageButtonParts, "InfoHover").rect, W - 350, H - 19);
+  Save(c, folder + "/preview-fullwindow.png");
+}
+
 }  // namespace
 
 void WritePreviews(const Context& context, const Output& output, const std::string& folder) {
   std::filesystem::create_directories(folder);
+  FullWindowPreview(context, output, folder);
   for (std::string_view language : assets::kLanguages) {
     WindowPreview(context, output, std::string(language), folder);
     ColourPagePreview(context, output, std::string(language), folder);
