@@ -39,8 +39,17 @@ void FillWrapped(Canvas& c, const Path& p, const Paint& paint, double x0, double
   if (x1 > kWidth) c.Fill(p.Transformed(raster::Affine::Translate(-kWidth, 0)), paint);
 }
 
-double Ridge(double x, int cells, int seed) {
-  return TileableFbm(x, 0.5, kWidth, 1, cells, 1, 4, 0.5, seed);
+// A rolling skyline: a few sines of whole periods around the cylinder (so it
+// closes on itself) with random phases, and a little fine noise. About -1..1.
+double Ridge(double x, int firstPeriods, int seed) {
+  double sum = 0, amplitude = 0.55;
+  for (int k = 0; k < 4; ++k) {
+    const int periods = firstPeriods + k * (firstPeriods + 1) + k * k;
+    const double phase = raster::LatticeValue(k, seed, 7) * 2 * std::numbers::pi;
+    sum += amplitude * std::sin(2 * std::numbers::pi * periods * x / kWidth + phase);
+    amplitude *= 0.5;
+  }
+  return sum + 0.08 * TileableFbm(x, 17.3, kWidth, 64, 48, 4, 2, 0.5, seed);
 }
 
 void Tree(Canvas& c, Random& random, double x, double base, double height, bool poplar, float haze) {
@@ -93,10 +102,10 @@ void MakePanorama(const Context&, Output& output) {
   Random random(2024);
 
   // Far hills, blue with distance.
-  c.Fill(Skyline([](double x) { return kHorizon - 34 - 46 * Ridge(x, 4, 301) - 10 * Ridge(x, 13, 302); }),
+  c.Fill(Skyline([](double x) { return kHorizon - 36 - 30 * Ridge(x, 3, 301); }),
          Paint::Linear({0, kHorizon - 60}, {0, kHorizon}, {{0, Rgba::Hex(0x9DB3C4)}, {1, Rgba::Hex(0xB5C7D2)}}));
   // Near hills.
-  c.Fill(Skyline([](double x) { return kHorizon - 14 - 26 * Ridge(x, 6, 311) - 6 * Ridge(x, 19, 312); }),
+  c.Fill(Skyline([](double x) { return kHorizon - 14 - 14 * Ridge(x, 5, 311); }),
          Paint::Linear({0, kHorizon - 30}, {0, kHorizon}, {{0, Rgba::Hex(0x7E9E84)}, {1, Rgba::Hex(0x93AE8C)}}));
 
   // Tree lines: clusters along the horizon with open meadow between them.
