@@ -353,7 +353,7 @@ void DrawIcon(Canvas& canvas, Icon icon, double x, double y, double size, Rgba i
       break;
     }
     case Icon::Gutter: {
-      pen.Fill(Polygon({{2, 8}, {30, 14}, {30, 18}, {2, 12}}), 0.55f);
+      pen.Fill(Polygon({{2, 8}, {30, 14}, {30, 18}, {2, 12}}), 0.8f);
       Path gutter;
       gutter.MoveTo(28, 14).LineTo(28, 17);
       gutter.ArcTo(35, 17, 7, 6, kPi, 0);
