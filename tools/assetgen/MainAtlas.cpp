@@ -21,14 +21,14 @@ using raster::Utf32;
 using raster::Vec2;
 
 // `group`: the buttons shown together, whose words share a size (0: alone).
-struct FaceSpec {
+struct FaceDesign {
   std::string_view part;
   Icon icon;
   int group = 0;
   bool paintDrop = false;
 };
 
-constexpr FaceSpec kFaces[] = {
+constexpr FaceDesign kFaces[] = {
     {"Type", Icon::Carport, 1},
     {"Dimensions", Icon::Dimensions, 1},
     {"Roof", Icon::Roof, 1},
@@ -63,8 +63,8 @@ constexpr FaceSpec kFaces[] = {
 // Faces of a group may be at most this much larger than its smallest.
 constexpr double kGroupSpread = 1.12;
 
-const FaceSpec* FindFace(std::string_view part) {
-  for (const FaceSpec& face : kFaces)
+const FaceDesign* FindFace(std::string_view part) {
+  for (const FaceDesign& face : kFaces)
     if (face.part == part) return &face;
   return nullptr;
 }
@@ -365,7 +365,7 @@ void MakeInterfaceAtlases(const Context& context, Output& output) {
     if (part.sharing != assets::Sharing::Shared) continue;
     const std::string_view n = part.name;
     Canvas drawn;
-    if (const FaceSpec* face = FindFace(n))
+    if (const FaceDesign* face = FindFace(n))
       drawn = DrawButtonFace(context, part.rect.w, part.rect.h, face->icon, "");
     else if (n == "CheckBox" || n == "CheckBoxChecked")
       drawn = CheckBox(n == "CheckBoxChecked");
@@ -409,7 +409,7 @@ void MakeInterfaceAtlases(const Context& context, Output& output) {
     // The smallest size of the words in each group, over both atlases.
     std::map<int, double> groupSize;
     auto measure = [&](const assets::AtlasPart& part) {
-      const FaceSpec* face = FindFace(part.name);
+      const FaceDesign* face = FindFace(part.name);
       if (face == nullptr || face->group == 0 || part.key.empty()) return;
       const double size = FaceWordsSize(context, part.rect.w, part.rect.h, context.Text(part.key, language));
       auto [it, added] = groupSize.emplace(face->group, size);
@@ -419,10 +419,10 @@ void MakeInterfaceAtlases(const Context& context, Output& output) {
       if (part.sharing == assets::Sharing::PerLanguage) measure(part);
     for (const assets::AtlasPart& part : assets::kSecondAtlasParts)
       if (part.sharing == assets::Sharing::PerLanguage) measure(part);
-    auto face = [&](const assets::AtlasPart& part, const FaceSpec& spec) {
-      const double cap = spec.group == 0 ? 0 : groupSize.at(spec.group) * kGroupSpread;
-      return DrawButtonFace(context, part.rect.w, part.rect.h, spec.icon, context.Text(part.key, language),
-                            spec.paintDrop, cap);
+    auto face = [&](const assets::AtlasPart& part, const FaceDesign& design) {
+      const double cap = design.group == 0 ? 0 : groupSize.at(design.group) * kGroupSpread;
+      return DrawButtonFace(context, part.rect.w, part.rect.h, design.icon, context.Text(part.key, language),
+                            design.paintDrop, cap);
     };
 
     AtlasComposer atlas(assets::kMainAtlas.width, assets::kMainAtlas.height);
@@ -436,8 +436,8 @@ void MakeInterfaceAtlases(const Context& context, Output& output) {
           atlas.Put(part.rect, shared.at(n));
         continue;
       }
-      if (const FaceSpec* spec = FindFace(n)) {
-        atlas.Put(part.rect, face(part, *spec));
+      if (const FaceDesign* design = FindFace(n)) {
+        atlas.Put(part.rect, face(part, *design));
       } else if (n == "PhotoHint") {
         atlas.Put(part.rect, PhotoHint(context, context.Text(part.key, language)));
       } else if (n == "HelpCardFolded") {
@@ -460,9 +460,9 @@ void MakeInterfaceAtlases(const Context& context, Output& output) {
       } else if (part.name == "BlindsBar") {
         second.Put(part.rect, blindsMarker);
       } else {
-        const FaceSpec* spec = FindFace(part.name);
-        if (spec == nullptr) throw std::logic_error("no drawing for " + std::string(part.name));
-        second.Put(part.rect, face(part, *spec));
+        const FaceDesign* design = FindFace(part.name);
+        if (design == nullptr) throw std::logic_error("no drawing for " + std::string(part.name));
+        second.Put(part.rect, face(part, *design));
       }
     }
     output.Png(std::string(assets::kSecondAtlas.family) + language, second.Image(),
