@@ -1,9 +1,13 @@
 // The program's list of pointers, used for every collection: grows in steps,
-// iterated by index, and by default owns (destroys) what it holds.
+// iterated by index, and by default owns (destroys) what it holds; and its
+// by-value sibling for small records.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,7 +22,9 @@ class TMKList {
   // An owning list destroys its items on Remove, Clear and destruction; a
   // non-owning one only forgets them. An owning list must not hold the same
   // item twice.
-  explicit TMKList(bool ownsItems = true) : ownsItems_(ownsItems) { items_.reserve(capacity_); }
+  // Nothing is allocated until the first item arrives: most solids never
+  // fill some of their lists.
+  explicit TMKList(bool ownsItems = true) : ownsItems_(ownsItems) {}
   ~TMKList() { Clear(); }
 
   TMKList(const TMKList&) = delete;
@@ -46,8 +52,11 @@ class TMKList {
   void Add(T* item) {
     if (Count() == capacity_) capacity_ += kGrowthStep;
     if (items_.capacity() < static_cast<std::size_t>(capacity_)) {
+      // The storage grows geometrically underneath the stepped capacity, so
+      // a list of thousands of solids is not copied every ten items.
+      const std::size_t wanted = std::max(static_cast<std::size_t>(capacity_), 2 * items_.capacity());
       try {
-        items_.reserve(capacity_);
+        items_.reserve(wanted);
       } catch (...) {
         if (ownsItems_) delete item;
         throw;
@@ -88,6 +97,79 @@ class TMKList {
   std::vector<T*> items_;
   int capacity_ = kInitialCapacity;
   bool ownsItems_ = true;
+};
+
+// The same reading interface for small records held by value (a polygon's
+// vertices and coordinates): the first InlineCount items live inside the
+// list itself, the rest in one block, instead of one allocation per item.
+// Get outside 0 .. Count() - 1 is null, as above; unlike a TMKList,
+// appending may move the items, so pointers from Get last only until the
+// next Add or Reserve.
+template <typename T, int InlineCount = 0>
+class TMKValueList {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                "items are moved as plain bytes");
+  static_assert(InlineCount >= 0);
+
+ public:
+  TMKValueList() = default;
+  TMKValueList(const TMKValueList& other) { Append(other); }
+  TMKValueList& operator=(const TMKValueList& other) {
+    if (this != &other) {
+      Clear();
+      Append(other);
+    }
+    return *this;
+  }
+  ~TMKValueList() { Release(); }
+
+  template <typename... Args>
+  T& Add(Args&&... args) {
+    if (count_ == capacity_) Grow(capacity_ > 0 ? 2 * capacity_ : 4);
+    T* item = ::new (static_cast<void*>(data_ + count_)) T(std::forward<Args>(args)...);
+    ++count_;
+    return *item;
+  }
+
+  T* Get(int index) { return InRange(index) ? data_ + index : nullptr; }
+  const T* Get(int index) const { return InRange(index) ? data_ + index : nullptr; }
+
+  // Keeps the storage: a list refilled to the same size (plane coordinates
+  // on every projection) then allocates nothing.
+  void Clear() { count_ = 0; }
+  void Reserve(int count) {
+    if (count > capacity_) Grow(count);
+  }
+
+  int Count() const { return count_; }
+
+ private:
+  bool InRange(int index) const { return index >= 0 && index < count_; }
+  T* InlineData() { return reinterpret_cast<T*>(inline_); }
+
+  void Grow(int capacity) {
+    T* block = static_cast<T*>(::operator new(static_cast<std::size_t>(capacity) * sizeof(T)));
+    if (count_ > 0) std::memcpy(static_cast<void*>(block), data_, static_cast<std::size_t>(count_) * sizeof(T));
+    Release();
+    data_ = block;
+    capacity_ = capacity;
+  }
+
+  void Release() {
+    if (data_ != InlineData()) ::operator delete(data_);
+  }
+
+  void Append(const TMKValueList& other) {
+    Reserve(count_ + other.count_);
+    if (other.count_ > 0)
+      std::memcpy(static_cast<void*>(data_ + count_), other.data_, static_cast<std::size_t>(other.count_) * sizeof(T));
+    count_ += other.count_;
+  }
+
+  alignas(T) unsigned char inline_[InlineCount > 0 ? InlineCount * sizeof(T) : 1];
+  T* data_ = InlineData();
+  int count_ = 0;
+  int capacity_ = InlineCount;
 };
 
 }  // namespace quintrel

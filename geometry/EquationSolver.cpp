@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <type_traits>
 #include <utility>
 
 namespace quintrel {
@@ -13,6 +14,64 @@ namespace {
 // noise left from dependent rows, not a real pivot; dividing by it would
 // report an arbitrary huge solution as success.
 constexpr double kRelativePivot = 1e-12;
+
+// The inversion on plain n x n row-major storage, shared by the general
+// solver and the fixed-size one so both give the same numbers: the same
+// operations in the same order, only unrolled when `n` is a compile-time
+// constant. `lu` holds the matrix and is overwritten; `scale`, `order` and
+// `x` are n long.
+template <typename Size>
+bool InvertInPlace(Size n, double* lu, double* result, double* scale, int* order, double* x) {
+  auto at = [n](double* m, int row, int col) -> double& {
+    return m[static_cast<std::size_t>(row) * static_cast<std::size_t>(n) + static_cast<std::size_t>(col)];
+  };
+  std::iota(order, order + n, 0);
+  for (int i = 0; i < n; ++i) {
+    double largest = 0;
+    for (int j = 0; j < n; ++j) largest = std::max(largest, std::fabs(at(lu, i, j)));
+    if (!(largest > 0) || !std::isfinite(largest)) return false;
+    scale[i] = 1 / largest;
+  }
+
+  for (int k = 0; k < n; ++k) {
+    int pivot = k;
+    double best = -1;
+    for (int i = k; i < n; ++i) {
+      double scaled = std::fabs(at(lu, i, k)) * scale[i];
+      if (scaled > best) {
+        best = scaled;
+        pivot = i;
+      }
+    }
+    if (!(best >= kRelativePivot)) return false;
+    if (pivot != k) {
+      for (int j = 0; j < n; ++j) std::swap(at(lu, k, j), at(lu, pivot, j));
+      std::swap(scale[k], scale[pivot]);
+      std::swap(order[k], order[pivot]);
+    }
+    for (int i = k + 1; i < n; ++i) {
+      double factor = at(lu, i, k) / at(lu, k, k);
+      at(lu, i, k) = factor;
+      for (int j = k + 1; j < n; ++j) at(lu, i, j) -= factor * at(lu, k, j);
+    }
+  }
+
+  // Column by column: solve L U x = P e_c.
+  for (int c = 0; c < n; ++c) {
+    for (int i = 0; i < n; ++i) {
+      double sum = order[i] == c ? 1.0 : 0.0;
+      for (int j = 0; j < i; ++j) sum -= at(lu, i, j) * x[j];
+      x[i] = sum;
+    }
+    for (int i = n - 1; i >= 0; --i) {
+      double sum = x[i];
+      for (int j = i + 1; j < n; ++j) sum -= at(lu, i, j) * x[j];
+      x[i] = sum / at(lu, i, i);
+    }
+    for (int i = 0; i < n; ++i) at(result, i, c) = x[i];
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -25,55 +84,29 @@ bool InvertMatrix(const Matrix& a, Matrix& inverse) {
   Matrix lu = a;
   std::vector<double> scale(n);
   std::vector<int> order(n);
-  std::iota(order.begin(), order.end(), 0);
-  for (int i = 0; i < n; ++i) {
-    double largest = 0;
-    for (int j = 0; j < n; ++j) largest = std::max(largest, std::fabs(lu.At(i, j)));
-    if (!(largest > 0) || !std::isfinite(largest)) return false;
-    scale[i] = 1 / largest;
-  }
-
-  for (int k = 0; k < n; ++k) {
-    int pivot = k;
-    double best = -1;
-    for (int i = k; i < n; ++i) {
-      double scaled = std::fabs(lu.At(i, k)) * scale[i];
-      if (scaled > best) {
-        best = scaled;
-        pivot = i;
-      }
-    }
-    if (!(best >= kRelativePivot)) return false;
-    if (pivot != k) {
-      for (int j = 0; j < n; ++j) std::swap(lu.At(k, j), lu.At(pivot, j));
-      std::swap(scale[k], scale[pivot]);
-      std::swap(order[k], order[pivot]);
-    }
-    for (int i = k + 1; i < n; ++i) {
-      double factor = lu.At(i, k) / lu.At(k, k);
-      lu.At(i, k) = factor;
-      for (int j = k + 1; j < n; ++j) lu.At(i, j) -= factor * lu.At(k, j);
-    }
-  }
-
-  // Column by column: solve L U x = P e_c.
   Matrix result(n, n);
   std::vector<double> x(n);
-  for (int c = 0; c < n; ++c) {
-    for (int i = 0; i < n; ++i) {
-      double sum = order[i] == c ? 1.0 : 0.0;
-      for (int j = 0; j < i; ++j) sum -= lu.At(i, j) * x[j];
-      x[i] = sum;
-    }
-    for (int i = n - 1; i >= 0; --i) {
-      double sum = x[i];
-      for (int j = i + 1; j < n; ++j) sum -= lu.At(i, j) * x[j];
-      x[i] = sum / lu.At(i, i);
-    }
-    for (int i = 0; i < n; ++i) result.At(i, c) = x[i];
-  }
+  if (!InvertInPlace<int>(n, lu.Data.data(), result.Data.data(), scale.data(), order.data(), x.data())) return false;
   inverse = std::move(result);
   return true;
+}
+
+bool TPlaneSolver::Prepare(const TPoint3D& c0, const TPoint3D& c1) {
+  const double columns[2][3] = {{c0.x, c0.y, c0.z}, {c1.x, c1.y, c1.z}};
+  for (int k = 0; k < 3; ++k)
+    for (int i = 0; i < 2; ++i) a_[k][i] = columns[i][k];
+  // At A, summed as TEquationSolver::Solve sums it.
+  double normal[2][2];
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) {
+      double sum = 0;
+      for (int k = 0; k < 3; ++k) sum += a_[k][i] * a_[k][j];
+      normal[i][j] = sum;
+    }
+  double scale[2];
+  int order[2];
+  double x[2];
+  return InvertInPlace(std::integral_constant<int, 2>{}, &normal[0][0], &inverse_[0][0], scale, order, x);
 }
 
 void TEquationSolver::SetSize(int m, int n) {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/Vector.h"
+
 namespace quintrel {
 
 // A dense row-major matrix of doubles.
@@ -51,5 +53,40 @@ class TEquationSolver {
 // scaled partial pivoting. False when a pivot vanishes relative to its row's
 // scale, i.e. the matrix is singular to working precision.
 bool InvertMatrix(const Matrix& a, Matrix& inverse);
+
+// The system TEquationSolver solves for a polygon's plane coordinates,
+// three equations (x, y, z) in two unknowns, for many right-hand sides that
+// share the columns. The normal matrix is inverted once, on the stack; each
+// Solve then gives bit for bit what TEquationSolver gives for the same
+// system (same operations in the same order), and Prepare fails exactly
+// when TEquationSolver::Solve would.
+class TPlaneSolver {
+ public:
+  // Column 0 is `c0`, column 1 `c1`, one row per component.
+  bool Prepare(const TPoint3D& c0, const TPoint3D& c1);
+  // The least-squares (x0, x1) for the right-hand side `rhs`; only after a
+  // successful Prepare. Summed as TEquationSolver::Solve sums: At b, then
+  // the inverse times that.
+  TPoint2D Solve(const TPoint3D& rhs) const {
+    const double b[3] = {rhs.x, rhs.y, rhs.z};
+    double atb[2];
+    for (int i = 0; i < 2; ++i) {
+      double sum = 0;
+      for (int k = 0; k < 3; ++k) sum += a_[k][i] * b[k];
+      atb[i] = sum;
+    }
+    double solution[2];
+    for (int i = 0; i < 2; ++i) {
+      double sum = 0;
+      for (int j = 0; j < 2; ++j) sum += inverse_[i][j] * atb[j];
+      solution[i] = sum;
+    }
+    return {solution[0], solution[1]};
+  }
+
+ private:
+  double a_[3][2] = {};
+  double inverse_[2][2] = {};
+};
 
 }  // namespace quintrel

@@ -77,4 +77,20 @@ class TBTLNode : public TBTLObject3D {
   TPoint2D Screen;
 };
 
+// One vertex of a polygon as the polygon keeps it: the node's position,
+// screen projection and ownership without the object around them. A
+// regeneration makes tens of thousands of these, side by side in their
+// polygons, where full nodes (four texts each) would cost an allocation or
+// nearly two hundred bytes apiece.
+struct TBTLVertex {
+  TBTLVertex() = default;
+  explicit TBTLVertex(const TPoint3D& position) : Position(position) {}
+
+  // Always 1: a polygon's vertices are its own and go with it.
+  std::uint8_t Owned = 1;
+  TPoint3D Position;
+  // The last screen projection, written by the polygon's Project.
+  TPoint2D Screen;
+};
+
 }  // namespace quintrel

@@ -24,30 +24,21 @@ TBTLPolygon::TBTLPolygon(std::string name, std::string tag, const TPoint3D& refA
 
 TBTLPolygon::TBTLPolygon(const TBTLPolygon& source)
     : TBTLObject3D(source.Name, source.Tag), Frame(source.Frame), RefAxis(source.RefAxis) {
-  for (int i = 0; i < source.Nodes.Count(); ++i) {
-    auto* node = new TBTLNode(source.Nodes.Get(i)->Position);
-    node->Owned = 1;
-    Nodes.Add(node);
-  }
-  for (int i = 0; i < source.TexCoords.Count(); ++i) TexCoords.Add(new TPoint2D(*source.TexCoords.Get(i)));
+  Nodes.Reserve(source.Nodes.Count());
+  for (int i = 0; i < source.Nodes.Count(); ++i) Nodes.Add(source.Nodes.Get(i)->Position);
+  TexCoords.Reserve(source.TexCoords.Count());
+  for (int i = 0; i < source.TexCoords.Count(); ++i) TexCoords.Add(*source.TexCoords.Get(i));
 }
 
-TBTLPolygon::~TBTLPolygon() {
-  for (int i = 0; i < Nodes.Count(); ++i) {
-    TBTLNode* node = Nodes.Get(i);
-    if (node->Owned) delete node;
-  }
-}
+TBTLPolygon::~TBTLPolygon() = default;
 
 void TBTLPolygon::AddVertex(double x, double y, double z, double s, double t) {
-  auto* node = new TBTLNode(TPoint3D{x, y, z});
-  node->Owned = 1;
-  Nodes.Add(node);
-  TexCoords.Add(new TPoint2D{s, t});
+  Nodes.Add(TPoint3D{x, y, z});
+  TexCoords.Add(TPoint2D{s, t});
 }
 
 TPoint3D TBTLPolygon::Vertex(int i) const {
-  const TBTLNode* node = Nodes.Get(i);
+  const TBTLVertex* node = Nodes.Get(i);
   return node != nullptr ? node->Position : TPoint3D{};
 }
 
@@ -67,7 +58,7 @@ void TBTLPolygon::PlaceInFrame(const TBTLPlacement& placement) {
   if (placement.Reference == nullptr) return;
   const TFrame& target = placement.Reference->Frame;
   for (int i = 0; i < Nodes.Count(); ++i) {
-    TBTLNode* node = Nodes.Get(i);
+    TBTLVertex* node = Nodes.Get(i);
     TPoint3D d{node->Position.x, node->Position.y - placement.Height / 2, node->Position.z};
     node->Position = placement.Position + target.N * d.x + target.U * d.y + target.V * d.z;
   }
@@ -78,7 +69,7 @@ void TBTLPolygon::DoProject(const TViewProjector* view) {
   const int count = Nodes.Count();
   if (view != nullptr && view->ToScreen) {
     for (int i = 0; i < count; ++i) {
-      TBTLNode* node = Nodes.Get(i);
+      TBTLVertex* node = Nodes.Get(i);
       node->Screen = view->ToScreen(node->Position);
     }
     viewWidth_ = view->Width;
@@ -97,32 +88,22 @@ void TBTLPolygon::DoProject(const TViewProjector* view) {
   PlaneCoords.Clear();
   double minA = kBoundsStart, maxA = -kBoundsStart;
   double minB = kBoundsStart, maxB = -kBoundsStart;
-  bool failed = false;
-  const TPoint3D p1 = Vertex(0);
-  for (int i = 0; i < count; ++i) {
-    TPoint3D d = Nodes.Get(i)->Position - p1;
-    TEquationSolver solver;
-    solver.SetSize(3, 2);
-    solver.SetRow(0, Frame.V.x, Frame.U.x);
-    solver.SetRow(1, Frame.V.y, Frame.U.y);
-    solver.SetRow(2, Frame.V.z, Frame.U.z);
-    solver.SetRhs(0, d.x);
-    solver.SetRhs(1, d.y);
-    solver.SetRhs(2, d.z);
-    // A reference axis along the normal leaves U zero: no plane coordinates.
-    if (!solver.Solve()) {
-      failed = true;
-      continue;
+  // Every vertex shares the system's columns (V and U), so its normal matrix
+  // is inverted once. A reference axis along the normal leaves U zero: no
+  // plane coordinates, for any vertex.
+  TPlaneSolver solver;
+  if (count > 0 && solver.Prepare(Frame.V, Frame.U)) {
+    PlaneCoords.Reserve(count);
+    const TPoint3D p1 = Vertex(0);
+    for (int i = 0; i < count; ++i) {
+      const TPoint2D ab = solver.Solve(Nodes.Get(i)->Position - p1);
+      PlaneCoords.Add(ab);
+      minA = std::min(minA, ab.x);
+      maxA = std::max(maxA, ab.x);
+      minB = std::min(minB, ab.y);
+      maxB = std::max(maxB, ab.y);
     }
-    double a = solver.Get(0);
-    double b = solver.Get(1);
-    PlaneCoords.Add(new TPoint2D{a, b});
-    minA = std::min(minA, a);
-    maxA = std::max(maxA, a);
-    minB = std::min(minB, b);
-    maxB = std::max(maxB, b);
   }
-  if (failed) PlaneCoords.Clear();
 
   ExtentA = std::fabs(maxA - minA);
   ExtentB = std::fabs(maxB - minB);

@@ -55,7 +55,8 @@ class TBTLPolygon : public TBTLObject3D {
   std::vector<TPoint3D> OutlinePoints() const override;
 
   // Appends a vertex the polygon owns, with texture coordinate (s, t).
-  // Nothing is recomputed: call Project after the last one.
+  // Nothing is recomputed: call Project after the last one. Appending may
+  // move the vertices, so pointers from Nodes.Get last only until then.
   void AddVertex(double x, double y, double z, double s, double t);
 
   // Moves every vertex from local coordinates into the placement's frame
@@ -70,9 +71,13 @@ class TBTLPolygon : public TBTLObject3D {
   // The texture coordinate of vertex i; (0, 0) where there is none.
   TPoint2D TexCoord(int i) const;
 
-  TMKList<TBTLNode> Nodes{false};
-  TMKList<TPoint2D> PlaneCoords;
-  TMKList<TPoint2D> TexCoords;
+  // Held by value, a closed rectangle's worth inside the polygon itself: a
+  // regeneration makes tens of thousands of vertices, and allocating them
+  // one by one dominated its time.
+  static constexpr int kInlineVertices = 5;
+  TMKValueList<TBTLVertex, kInlineVertices> Nodes;
+  TMKValueList<TPoint2D, kInlineVertices> PlaneCoords;
+  TMKValueList<TPoint2D, kInlineVertices> TexCoords;
   TFrame Frame{};
   TPoint3D RefAxis;
   std::uint8_t Reserved = 0;

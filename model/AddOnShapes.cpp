@@ -2,6 +2,7 @@
 #include "model/AddOnShapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -24,21 +25,22 @@ TPoint2D ProfileTexCoord(int i, int count) {
 
 }  // namespace
 
-TBTLLoft3D* AddPrism(TBTLGeometry& geometry, const TMemberLook& look, const std::vector<TPoint3D>& outline,
+TBTLLoft3D* AddPrism(TBTLGeometry& geometry, const TMemberLook& look, std::span<const TPoint3D> outline,
                      const TPoint3D& dir, double length) {
-  std::vector<TPoint3D> corners = outline;
-  if (corners.size() >= 3) {
+  const int count = static_cast<int>(outline.size());
+  bool reversed = false;
+  if (count >= 3) {
     // The solid grows from its profile towards +N when its depth is
     // negative, and only then do its side walls face outwards; so the
     // profile is wound to have its normal along `dir`.
-    const TPoint3D n = Cross(corners[1] - corners[0], corners[2] - corners[0]);
-    if (Dot(n, dir) < 0) std::reverse(corners.begin(), corners.end());
+    const TPoint3D n = Cross(outline[1] - outline[0], outline[2] - outline[0]);
+    reversed = Dot(n, dir) < 0;
   }
   auto* profile = new TBTLPolygon("", "", 0, 0, 1);
-  const int count = static_cast<int>(corners.size());
   for (int i = 0; i <= count; ++i) {
-    const TPoint3D& p = corners[static_cast<std::size_t>(i % count)];
-    const TPoint2D t = ProfileTexCoord(i % count, count);
+    const int k = i % count;
+    const TPoint3D& p = outline[static_cast<std::size_t>(reversed ? count - 1 - k : k)];
+    const TPoint2D t = ProfileTexCoord(k, count);
     profile->AddVertex(p.x, p.y, p.z, t.x, t.y);
   }
   profile->Project();
@@ -53,7 +55,7 @@ TBTLLoft3D* AddPrism(TBTLGeometry& geometry, const TMemberLook& look, const std:
 TBTLLoft3D* AddSlotBox(TBTLGeometry& geometry, const TMemberLook& look, const TSlotAxes& axes, double u0,
                        double u1, double y0, double y1, double v0, double v1) {
   const double ulo = std::min(u0, u1);
-  std::vector<TPoint3D> outline{axes.World(ulo, y0, v0), axes.World(ulo, y1, v0), axes.World(ulo, y1, v1),
+  const std::array<TPoint3D, 4> outline{axes.World(ulo, y0, v0), axes.World(ulo, y1, v0), axes.World(ulo, y1, v1),
                                 axes.World(ulo, y0, v1)};
   return AddPrism(geometry, look, outline, axes.Along(), std::abs(u1 - u0));
 }
@@ -77,7 +79,7 @@ TBTLLoft3D* AddTurnedSlotBox(TBTLGeometry& geometry, const TMemberLook& look, co
 TBTLLoft3D* AddDiagonalBoard(TBTLGeometry& geometry, const TMemberLook& look, const TSlotAxes& axes, double ua,
                              double ya, double ub, double yb, double height, double thickness) {
   const double v = -thickness / 2;
-  std::vector<TPoint3D> outline{axes.World(ua, ya, v), axes.World(ub, yb - height, v), axes.World(ub, yb, v),
+  const std::array<TPoint3D, 4> outline{axes.World(ua, ya, v), axes.World(ub, yb - height, v), axes.World(ub, yb, v),
                                 axes.World(ua, ya + height, v)};
   return AddPrism(geometry, look, outline, axes.Across(), thickness);
 }
@@ -92,7 +94,7 @@ TBTLLoft3D* AddKneeBrace(TBTLGeometry& geometry, const TMemberLook& look, const 
                          int towards, double y, double depth, double run, double rise, double thickness) {
   const double u1 = u0 + (towards >= 0 ? run : -run);
   const double v = -thickness / 2;
-  std::vector<TPoint3D> outline{axes.World(u0, y, v), axes.World(u1, y + rise, v),
+  const std::array<TPoint3D, 4> outline{axes.World(u0, y, v), axes.World(u1, y + rise, v),
                                 axes.World(u1, y + rise + depth, v), axes.World(u0, y + depth, v)};
   return AddPrism(geometry, look, outline, axes.Across(), thickness);
 }

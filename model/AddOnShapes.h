@@ -3,6 +3,7 @@
 // braces. Every solid is appended to a geometry together with its profile.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ struct TMemberLook {
 // A prism: the planar `outline` (corners, not closed) pushed `length` along
 // the unit direction `dir`. The outline may be wound either way; the solid's
 // faces always turn outwards. Returns the solid (already in `geometry`).
-TBTLLoft3D* AddPrism(TBTLGeometry& geometry, const TMemberLook& look, const std::vector<TPoint3D>& outline,
+TBTLLoft3D* AddPrism(TBTLGeometry& geometry, const TMemberLook& look, std::span<const TPoint3D> outline,
                      const TPoint3D& dir, double length);
 
 // A box spanning u0..u1 along the slot, y0..y1 in height and v0..v1 across.

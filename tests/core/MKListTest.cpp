@@ -119,5 +119,55 @@ TEST_F(MKListTest, MovingHandsTheItemsOver) {
   EXPECT_EQ(other.Get(0)->value, 1);
 }
 
+struct Pair {
+  int a;
+  int b;
+};
+
+TEST(MKValueList, ReadsLikeThePointerListAndKeepsOrderPastTheInlineRoom) {
+  TMKValueList<Pair, 2> list;
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.Get(0), nullptr);
+  for (int i = 0; i < 7; ++i) list.Add(Pair{i, -i});  // two inside, five on the heap
+  ASSERT_EQ(list.Count(), 7);
+  for (int i = 0; i < 7; ++i) {
+    ASSERT_NE(list.Get(i), nullptr);
+    EXPECT_EQ(list.Get(i)->a, i);
+    EXPECT_EQ(list.Get(i)->b, -i);
+  }
+  EXPECT_EQ(list.Get(-1), nullptr);
+  EXPECT_EQ(list.Get(7), nullptr);
+  list.Get(3)->b = 30;
+  EXPECT_EQ(list.Get(3)->b, 30);
+}
+
+TEST(MKValueList, CopiesAreIndependentAndClearKeepsTheStorage) {
+  TMKValueList<Pair, 3> list;
+  for (int i = 0; i < 5; ++i) list.Add(Pair{i, i});
+  TMKValueList<Pair, 3> copy(list);
+  copy.Get(0)->a = 100;
+  EXPECT_EQ(list.Get(0)->a, 0);
+  ASSERT_EQ(copy.Count(), 5);
+  EXPECT_EQ(copy.Get(4)->b, 4);
+
+  const Pair* storage = list.Get(0);
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.Get(0), nullptr);
+  list.Add(Pair{9, 9});
+  EXPECT_EQ(list.Get(0), storage);
+
+  copy = TMKValueList<Pair, 3>();
+  EXPECT_EQ(copy.Count(), 0);
+
+  TMKValueList<Pair> heapOnly;  // no inline room at all
+  heapOnly.Add(Pair{1, 2});
+  heapOnly.Reserve(40);
+  heapOnly.Add(Pair{3, 4});
+  ASSERT_EQ(heapOnly.Count(), 2);
+  EXPECT_EQ(heapOnly.Get(0)->b, 2);
+  EXPECT_EQ(heapOnly.Get(1)->a, 3);
+}
+
 }  // namespace
 }  // namespace quintrel

@@ -120,5 +120,43 @@ TEST(InvertMatrix, NeedsRowExchangesAndGivesTheInverse) {
   EXPECT_FALSE(InvertMatrix(Matrix(2, 2), inverse));  // all zero
 }
 
+TEST(PlaneSolver, GivesTheGeneralSolversNumbersBitForBit) {
+  // Plane frames as polygons produce them, with right-hand sides from
+  // vertex offsets; and the failures: a zero column, parallel columns.
+  struct Case {
+    TPoint3D v, u;
+    bool solvable;
+  } cases[] = {
+      {{0, 0, 1}, {0, 1, 0}, true},
+      {{0, 0, 1}, {0.6, 0.8, 0}, true},
+      {{0, 0, 1}, {0.70710678118654746, 0, -0.70710678118654746}, true},
+      {{0.1, 0.3, 0.9}, {-0.31, 0.17, 0.05}, true},
+      {{1e3, 0, 1}, {0, 1e-3, 1}, true},
+      {{0, 0, 1}, {0, 0, 0}, false},
+      {{0, 1, 0}, {0, 1, 0}, false},
+      {{0.1, 0.2, 0.7}, {0.1 * 0.7, 0.2 * 0.7, 0.7 * 0.7}, false},
+  };
+  const TPoint3D offsets[] = {{0, 0, 0}, {1.25, -3.5, 0.125}, {1e-7, 2e5, -0.3}, {-0.1, 0.2, 0.3}};
+  for (const Case& c : cases) {
+    TPlaneSolver fixed;
+    ASSERT_EQ(fixed.Prepare(c.v, c.u), c.solvable);
+    for (const TPoint3D& d : offsets) {
+      TEquationSolver general;
+      general.SetSize(3, 2);
+      general.SetRow(0, c.v.x, c.u.x);
+      general.SetRow(1, c.v.y, c.u.y);
+      general.SetRow(2, c.v.z, c.u.z);
+      general.SetRhs(0, d.x);
+      general.SetRhs(1, d.y);
+      general.SetRhs(2, d.z);
+      ASSERT_EQ(general.Solve(), c.solvable);
+      if (!c.solvable) continue;
+      const TPoint2D ab = fixed.Solve(d);
+      EXPECT_EQ(ab.x, general.Get(0));
+      EXPECT_EQ(ab.y, general.Get(1));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quintrel
