@@ -2,6 +2,7 @@
 // record (mesh, material, placement) an element hands to the renderer.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/Vector.h"
 #include "geometry/Material.h"
 #include "geometry/Mesh.h"
+#include "geometry/ObjectMemory.h"
 
 namespace quintrel {
 
@@ -43,6 +45,11 @@ class TBTLElement3D {
 
   TBTLElement3D(const TBTLElement3D&) = delete;
   TBTLElement3D& operator=(const TBTLElement3D&) = delete;
+
+  // As for scene objects: solids come and go by the thousand with every
+  // regeneration, so their memory is recycled.
+  static void* operator new(std::size_t size) { return AllocateObjectMemory(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept { ReleaseObjectMemory(memory, size); }
 
   virtual int GetKind() const { return kKind; }
   // Called once at the end of a derived constructor.

@@ -2,6 +2,7 @@
 // they learn their screen positions for picking.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/Vector.h"
+#include "geometry/ObjectMemory.h"
 
 namespace quintrel {
 
@@ -32,6 +34,11 @@ class TBTLObject3D {
 
   TBTLObject3D(const TBTLObject3D&) = delete;
   TBTLObject3D& operator=(const TBTLObject3D&) = delete;
+
+  // Every regeneration destroys and remakes thousands of these; their
+  // memory is recycled rather than returned to the system.
+  static void* operator new(std::size_t size) { return AllocateObjectMemory(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept { ReleaseObjectMemory(memory, size); }
 
   virtual int GetKind() const { return kKind; }
   // Kept for objects that follow something outside the kernel.
