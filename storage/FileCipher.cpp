@@ -68,10 +68,6 @@ bool TFileCipher::SetKeyBytes(const std::uint8_t* key, std::size_t length) {
   return true;
 }
 
-std::uint32_t TFileCipher::F(std::uint32_t half) const {
-  return ((s_[0][half >> 24] + s_[1][(half >> 16) & 0xFF]) ^ s_[2][(half >> 8) & 0xFF]) + s_[3][half & 0xFF];
-}
-
 void TFileCipher::EncipherBlock(std::uint32_t& left, std::uint32_t& right) const {
   std::uint32_t l = left;
   std::uint32_t r = right;
@@ -98,9 +94,70 @@ void TFileCipher::DecipherBlock(std::uint32_t& left, std::uint32_t& right) const
   right = l ^ p_[1];
 }
 
+// Four blocks in named variables rather than arrays, so that they stay in
+// registers as scalars: vectorising the lanes would only shuffle them in and
+// out of vector registers around every table lookup.
+void TFileCipher::EncipherLanes(std::uint8_t* data) const {
+  static_assert(kLanes == 4);
+  std::uint32_t l0 = LoadLittleEndian(data), r0 = LoadLittleEndian(data + 4);
+  std::uint32_t l1 = LoadLittleEndian(data + 8), r1 = LoadLittleEndian(data + 12);
+  std::uint32_t l2 = LoadLittleEndian(data + 16), r2 = LoadLittleEndian(data + 20);
+  std::uint32_t l3 = LoadLittleEndian(data + 24), r3 = LoadLittleEndian(data + 28);
+  auto round = [this](std::uint32_t& l, std::uint32_t& r, std::uint32_t first, std::uint32_t second) {
+    l ^= first;
+    r ^= F(l);
+    r ^= second;
+    l ^= F(r);
+  };
+  for (int i = 0; i < 16; i += 2) {
+    round(l0, r0, p_[i], p_[i + 1]);
+    round(l1, r1, p_[i], p_[i + 1]);
+    round(l2, r2, p_[i], p_[i + 1]);
+    round(l3, r3, p_[i], p_[i + 1]);
+  }
+  StoreLittleEndian(r0 ^ p_[17], data);
+  StoreLittleEndian(l0 ^ p_[16], data + 4);
+  StoreLittleEndian(r1 ^ p_[17], data + 8);
+  StoreLittleEndian(l1 ^ p_[16], data + 12);
+  StoreLittleEndian(r2 ^ p_[17], data + 16);
+  StoreLittleEndian(l2 ^ p_[16], data + 20);
+  StoreLittleEndian(r3 ^ p_[17], data + 24);
+  StoreLittleEndian(l3 ^ p_[16], data + 28);
+}
+
+void TFileCipher::DecipherLanes(std::uint8_t* data) const {
+  static_assert(kLanes == 4);
+  std::uint32_t l0 = LoadLittleEndian(data), r0 = LoadLittleEndian(data + 4);
+  std::uint32_t l1 = LoadLittleEndian(data + 8), r1 = LoadLittleEndian(data + 12);
+  std::uint32_t l2 = LoadLittleEndian(data + 16), r2 = LoadLittleEndian(data + 20);
+  std::uint32_t l3 = LoadLittleEndian(data + 24), r3 = LoadLittleEndian(data + 28);
+  auto round = [this](std::uint32_t& l, std::uint32_t& r, std::uint32_t first, std::uint32_t second) {
+    l ^= first;
+    r ^= F(l);
+    r ^= second;
+    l ^= F(r);
+  };
+  for (int i = 17; i > 1; i -= 2) {
+    round(l0, r0, p_[i], p_[i - 1]);
+    round(l1, r1, p_[i], p_[i - 1]);
+    round(l2, r2, p_[i], p_[i - 1]);
+    round(l3, r3, p_[i], p_[i - 1]);
+  }
+  StoreLittleEndian(r0 ^ p_[0], data);
+  StoreLittleEndian(l0 ^ p_[1], data + 4);
+  StoreLittleEndian(r1 ^ p_[0], data + 8);
+  StoreLittleEndian(l1 ^ p_[1], data + 12);
+  StoreLittleEndian(r2 ^ p_[0], data + 16);
+  StoreLittleEndian(l2 ^ p_[1], data + 20);
+  StoreLittleEndian(r3 ^ p_[0], data + 24);
+  StoreLittleEndian(l3 ^ p_[1], data + 28);
+}
+
 bool TFileCipher::Encipher(std::uint8_t* data, std::size_t length) const {
   if (length % 8 != 0 || (length > 0 && data == nullptr)) return false;
-  for (std::size_t i = 0; i < length; i += 8) {
+  std::size_t i = 0;
+  for (; i + 8 * kLanes <= length; i += 8 * kLanes) EncipherLanes(data + i);
+  for (; i < length; i += 8) {
     std::uint32_t left = LoadLittleEndian(data + i);
     std::uint32_t right = LoadLittleEndian(data + i + 4);
     EncipherBlock(left, right);
@@ -112,7 +169,9 @@ bool TFileCipher::Encipher(std::uint8_t* data, std::size_t length) const {
 
 bool TFileCipher::Decipher(std::uint8_t* data, std::size_t length) const {
   if (length % 8 != 0 || (length > 0 && data == nullptr)) return false;
-  for (std::size_t i = 0; i < length; i += 8) {
+  std::size_t i = 0;
+  for (; i + 8 * kLanes <= length; i += 8 * kLanes) DecipherLanes(data + i);
+  for (; i < length; i += 8) {
     std::uint32_t left = LoadLittleEndian(data + i);
     std::uint32_t right = LoadLittleEndian(data + i + 4);
     DecipherBlock(left, right);

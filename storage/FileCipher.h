@@ -30,8 +30,19 @@ class TFileCipher {
   bool Decipher(std::uint8_t* data, std::size_t length) const;
 
  private:
+  // How many blocks Encipher and Decipher run side by side. Each round of a
+  // block waits on its table lookups; blocks of ECB are independent, so
+  // interleaving four keeps the processor busy during those waits.
+  static constexpr std::size_t kLanes = 4;
+
   void ResetToConstants();
-  std::uint32_t F(std::uint32_t half) const;
+  std::uint32_t F(std::uint32_t half) const {
+    return ((s_[0][half >> 24] + s_[1][(half >> 16) & 0xFF]) ^ s_[2][(half >> 8) & 0xFF]) + s_[3][half & 0xFF];
+  }
+  // kLanes consecutive 8-byte blocks at `data`, each exactly as the single
+  // block routines would do it.
+  void EncipherLanes(std::uint8_t* data) const;
+  void DecipherLanes(std::uint8_t* data) const;
 
   std::uint32_t p_[18];
   std::uint32_t s_[4][256];

@@ -2,6 +2,7 @@
 // halves, and the key text rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -128,6 +129,27 @@ TEST(FileCipher, KeysWithoutBytesAreRefused) {
   EXPECT_FALSE(cipher.SetKey(""));
   EXPECT_FALSE(cipher.SetKey(std::string("\0abc", 4)));
   EXPECT_FALSE(cipher.SetKeyBytes(nullptr, 0));
+}
+
+TEST(FileCipher, LongBuffersAreEveryBlockOnItsOwn) {
+  // Long buffers run several blocks side by side; each must still come out
+  // as the single-block routines make it, whatever the count's remainder.
+  TFileCipher cipher;
+  ASSERT_TRUE(cipher.SetKey("VexHunBlomWisterQuayFen"));
+  for (std::size_t blocks : {1u, 3u, 4u, 5u, 8u, 13u}) {
+    SCOPED_TRACE(blocks);
+    std::vector<std::uint8_t> data(blocks * 8);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    const std::vector<std::uint8_t> plain = data;
+    ASSERT_TRUE(cipher.Encipher(data.data(), data.size()));
+    for (std::size_t b = 0; b < blocks; ++b) {
+      std::vector<std::uint8_t> one(plain.begin() + 8 * b, plain.begin() + 8 * b + 8);
+      ASSERT_TRUE(cipher.Encipher(one.data(), one.size()));
+      EXPECT_TRUE(std::equal(one.begin(), one.end(), data.begin() + 8 * b)) << "block " << b;
+    }
+    ASSERT_TRUE(cipher.Decipher(data.data(), data.size()));
+    EXPECT_EQ(data, plain);
+  }
 }
 
 }  // namespace
