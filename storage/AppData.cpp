@@ -2,6 +2,7 @@
 // signature check and the Blowfish envelope.
 #include "storage/AppData.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,9 @@ constexpr std::size_t kMaxStreamSize = std::numeric_limits<std::int32_t>::max();
 
 // Length of the plain-content size in front of the enciphered part.
 constexpr std::int32_t kLengthBytes = 4;
+
+// The content is enciphered and written out in slices of this size.
+constexpr std::size_t kSliceBytes = 64 * 1024;
 
 void StoreLittleEndian(std::uint64_t word, std::uint8_t* bytes, int count) {
   for (int i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(word >> (8 * i));
@@ -59,9 +63,17 @@ bool TAppData::Load(std::string_view signature) {
   // The stream's size is a 32-bit number; larger files are not ours.
   if (size < 0 || static_cast<std::uint64_t>(size) > kMaxStreamSize) return false;
   file.seekg(0, std::ios::beg);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (size > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), size)) return false;
-  return LoadFromBytes(bytes, signature);
+  // Straight into the stream: a project with photos is megabytes, and an
+  // intermediate copy of it cost as much as reading it.
+  stream_.Clear();
+  if (size > 0) {
+    std::uint8_t* room = stream_.Extend(static_cast<std::int32_t>(size));
+    if (room == nullptr || !file.read(reinterpret_cast<char*>(room), size)) {
+      stream_.Clear();
+      return false;
+    }
+  }
+  return CheckContent(signature);
 }
 
 bool TAppData::LoadFromBytes(std::span<const std::uint8_t> bytes, std::string_view signature) {
@@ -70,10 +82,14 @@ bool TAppData::LoadFromBytes(std::span<const std::uint8_t> bytes, std::string_vi
   if (bytes.size() > kMaxStreamSize) return false;
   const auto size = static_cast<std::int32_t>(bytes.size());
   if (size > 0 && stream_.Write(bytes.data(), size) != size) return false;
+  return CheckContent(signature);
+}
+
+bool TAppData::CheckContent(std::string_view signature) {
   stream_.SetPosition(0);
   if (signature.empty()) return true;
 
-  if (bytes.size() <= signature.size() || !StartsWith(stream_, signature)) return false;
+  if (static_cast<std::size_t>(stream_.Size()) <= signature.size() || !StartsWith(stream_, signature)) return false;
   const auto signatureLength = static_cast<std::int32_t>(signature.size());
   stream_.SetPosition(signatureLength);
   if (key_.empty()) return true;
@@ -96,7 +112,7 @@ bool TAppData::Decipher(std::int32_t signatureLength) {
     ShowMessage("Field error #2");
     return false;
   }
-  const std::uint8_t* part = stream_.Data() + signatureLength;
+  std::uint8_t* part = stream_.Data() + signatureLength;
   const std::uint64_t n = LoadLittleEndian(part, kLengthBytes);
   // n counts plain bytes, so it must fit in what follows the length itself.
   const std::int32_t bodyLength = partLength - kLengthBytes;
@@ -104,12 +120,14 @@ bool TAppData::Decipher(std::int32_t signatureLength) {
     ShowMessage("Field error #3");
     return false;
   }
-  std::vector<std::uint8_t> body(part + kLengthBytes, part + partLength);
+  // Deciphered where it lies and moved to the front: the stream then holds
+  // the plain content alone, as if it had been written there.
+  std::uint8_t* body = part + kLengthBytes;
   // A body that is not whole blocks stays as it is; the signature check then
   // fails on it.
-  cipher.Decipher(body.data(), body.size());
-  stream_.Clear();
-  stream_.Write(body.data(), static_cast<std::int32_t>(n));
+  cipher.Decipher(body, static_cast<std::size_t>(bodyLength));
+  std::memmove(stream_.Data(), body, static_cast<std::size_t>(n));
+  stream_.Truncate(static_cast<std::int32_t>(n));
   stream_.SetPosition(0);
   return true;
 }
@@ -120,7 +138,10 @@ bool TAppData::Finish(TMKMemoryStream* copy) {
     return true;
   }
   mode_ = TAppDataMode::Idle;
-  if (key_.empty()) return WriteOut(stream_.Data(), stream_.Size(), nullptr, 0, copy);
+  if (key_.empty()) {
+    TOutput out(path_, copy, stream_.Data(), static_cast<std::size_t>(stream_.Size()), 0);
+    return out.Close();
+  }
 
   TFileCipher cipher;
   if (!cipher.SetKey(key_)) {
@@ -134,34 +155,68 @@ bool TAppData::Finish(TMKMemoryStream* copy) {
     return false;
   }
   const std::size_t padded = (n + 7) / 8 * 8;
-  std::vector<std::uint8_t> buffer(kLengthBytes + padded, 0);
-  StoreLittleEndian(n, buffer.data(), kLengthBytes);
-  std::memcpy(buffer.data() + kLengthBytes, stream_.Data(), n);
-  cipher.Encipher(buffer.data() + kLengthBytes, padded);
-  return WriteOut(stream_.Data(), static_cast<std::size_t>(signatureLength_), buffer.data(), buffer.size(), copy);
+  std::uint8_t length[kLengthBytes];
+  StoreLittleEndian(n, length, kLengthBytes);
+
+  TOutput out(path_, copy, stream_.Data(), static_cast<std::size_t>(signatureLength_), kLengthBytes + padded);
+  out.Put(length, kLengthBytes);
+  // Enciphered a slice at a time on its way out rather than as one copy of
+  // the whole content; the last slice is padded with zeros to whole blocks.
+  std::vector<std::uint8_t> slice(std::min(padded, kSliceBytes));
+  for (std::size_t done = 0; done < padded; done += slice.size()) {
+    const std::size_t part = std::min(slice.size(), padded - done);
+    const std::size_t plain = done < n ? std::min(part, n - done) : 0;
+    std::memcpy(slice.data(), stream_.Data() + done, plain);
+    std::fill(slice.begin() + static_cast<std::ptrdiff_t>(plain), slice.begin() + static_cast<std::ptrdiff_t>(part),
+              std::uint8_t{0});
+    cipher.Encipher(slice.data(), part);
+    out.Put(slice.data(), part);
+  }
+  return out.Close();
 }
 
-bool TAppData::WriteOut(const std::uint8_t* head, std::size_t headLength, const std::uint8_t* body,
-                        std::size_t bodyLength, TMKMemoryStream* copy) {
-  bool complete = true;
-  if (!path_.empty()) {
-    std::FILE* file = std::fopen(path_.c_str(), "wb");
-    if (file == nullptr) {
-      complete = false;
-    } else {
-      if (headLength > 0 && std::fwrite(head, 1, headLength, file) != headLength) complete = false;
-      if (bodyLength > 0 && std::fwrite(body, 1, bodyLength, file) != bodyLength) complete = false;
-      if (std::fclose(file) != 0) complete = false;
-    }
+TAppData::TOutput::TOutput(const std::string& path, TMKMemoryStream* copy, const std::uint8_t* head,
+                           std::size_t headLength, std::size_t bodyLength) {
+  if (!path.empty()) {
+    file_ = std::fopen(path.c_str(), "wb");
+    if (file_ == nullptr) complete_ = false;
+    if (file_ != nullptr && headLength > 0 && std::fwrite(head, 1, headLength, file_) != headLength)
+      complete_ = false;
   }
   if (copy != nullptr) {
     copy->Clear();
-    const bool fits = headLength + bodyLength <= kMaxStreamSize;
-    if (fits && headLength > 0) copy->Write(head, static_cast<std::int32_t>(headLength));
-    if (fits && bodyLength > 0) copy->Write(body, static_cast<std::int32_t>(bodyLength));
-    if (!fits) complete = false;
+    if (headLength + bodyLength > kMaxStreamSize) {
+      complete_ = false;  // a file image no stream can hold is left out
+    } else {
+      if (headLength > 0) copy->Write(head, static_cast<std::int32_t>(headLength));
+      // The body's room is taken at once, as one write of it would, and
+      // filled as the pieces come.
+      if (bodyLength > 0) {
+        body_ = copy->Extend(static_cast<std::int32_t>(bodyLength));
+        bodyLeft_ = body_ != nullptr ? bodyLength : 0;
+      }
+    }
   }
-  return complete;
+}
+
+TAppData::TOutput::~TOutput() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+void TAppData::TOutput::Put(const std::uint8_t* bytes, std::size_t length) {
+  if (length == 0) return;
+  if (file_ != nullptr && std::fwrite(bytes, 1, length, file_) != length) complete_ = false;
+  if (body_ != nullptr) {
+    const std::size_t taken = std::min(length, bodyLeft_);
+    std::memcpy(body_, bytes, taken);
+    body_ += taken;
+    bodyLeft_ -= taken;
+  }
+}
+
+bool TAppData::TOutput::Close() {
+  if (std::FILE* file = std::exchange(file_, nullptr); file != nullptr && std::fclose(file) != 0) complete_ = false;
+  return complete_;
 }
 
 bool TAppData::Exchange(void* value, std::int32_t n) {

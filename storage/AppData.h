@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
@@ -90,9 +91,32 @@ class TAppData {
   bool ExchangeQuad(std::uint64_t& word);
   bool WriteStoredColor(const StoredColor& color);
   bool ReadStoredColor(StoredColor& color);
+  // The signature check and deciphering of what Load or LoadFromBytes put
+  // into the stream.
+  bool CheckContent(std::string_view signature);
   bool Decipher(std::int32_t signatureLength);
-  bool WriteOut(const std::uint8_t* head, std::size_t headLength, const std::uint8_t* body,
-                std::size_t bodyLength, TMKMemoryStream* copy);
+
+  // Where Finish sends the file image, `head` first and then a body of
+  // `bodyLength` bytes piece by piece: the file (when there is a path) and
+  // the copy (when given).
+  class TOutput {
+   public:
+    TOutput(const std::string& path, TMKMemoryStream* copy, const std::uint8_t* head, std::size_t headLength,
+            std::size_t bodyLength);
+    TOutput(const TOutput&) = delete;
+    TOutput& operator=(const TOutput&) = delete;
+    ~TOutput();
+    void Put(const std::uint8_t* bytes, std::size_t length);
+    // Closes the file; true when everything reached the file and the copy.
+    bool Close();
+
+   private:
+    std::FILE* file_ = nullptr;
+    // The copy's room for the part of the body not yet put.
+    std::uint8_t* body_ = nullptr;
+    std::size_t bodyLeft_ = 0;
+    bool complete_ = true;
+  };
 
   std::string path_;
   TMKMemoryStream stream_;

@@ -24,9 +24,18 @@ class TMKMemoryStream {
   // 32-bit limit.
   std::int32_t Write(const void* data, std::int32_t n);
 
+  // Makes room for n bytes at the position exactly as Write(n) would and
+  // advances; the caller fills them (a file read straight into the
+  // stream). Null, with nothing changed, where Write would store nothing.
+  std::uint8_t* Extend(std::int32_t n);
+
   // Copies n bytes from the position and advances it. Yields n, or 0 with
   // nothing copied and the position unchanged when fewer than n remain.
   std::int32_t Read(void* dest, std::int32_t n);
+
+  // Keeps the first `size` bytes (no more than there are) and the capacity;
+  // the position stays within them.
+  void Truncate(std::int32_t size);
 
   // Moves the position within 0 .. size; values outside are clamped.
   void SetPosition(std::int32_t position);
@@ -34,6 +43,7 @@ class TMKMemoryStream {
   const std::uint8_t* Data() const { return buffer_.get(); }
   std::uint8_t* Data() { return buffer_.get(); }
   std::int32_t Size() const { return size_; }
+  // The capacity the growth rule gives; the memory behind it may be more.
   std::int32_t Capacity() const { return capacity_; }
   std::int32_t Position() const { return position_; }
   std::int32_t Remaining() const { return size_ - position_; }
@@ -42,6 +52,9 @@ class TMKMemoryStream {
   std::unique_ptr<std::uint8_t[]> buffer_;
   std::int32_t size_ = 0;
   std::int32_t capacity_ = kGrowthStep;
+  // What buffer_ holds. It at least doubles when it grows, so a content of
+  // megabytes written piece by piece is not copied over for every piece.
+  std::int32_t allocated_ = kGrowthStep;
   std::int32_t position_ = 0;
 };
 

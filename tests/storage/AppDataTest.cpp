@@ -201,7 +201,9 @@ TEST(AppData, KeyedLayoutPadsToWholeBlocks) {
     std::int32_t plain;  // signature and values
     std::size_t enciphered;  // the length field and the blocks
   };
-  const Case cases[] = {{16, 4 + 16}, {17, 4 + 24}, {8, 4 + 8}, {9, 4 + 16}, {5, 4 + 8}};
+  const Case cases[] = {{16, 4 + 16}, {17, 4 + 24}, {8, 4 + 8}, {9, 4 + 16}, {5, 4 + 8},
+                        // enciphered in several slices on its way out
+                        {3 * 65536 + 13, 4 + 3 * 65536 + 16}};
   const std::string signature = "SIGN";
   const std::string key = "secret";
   for (const Case& c : cases) {
@@ -210,7 +212,7 @@ TEST(AppData, KeyedLayoutPadsToWholeBlocks) {
     data.SetKey(key);
     data.StartWriting(signature);
     Bytes values(c.plain - signature.size());
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<std::uint8_t>(i + 1);
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<std::uint8_t>(i * 7 + 1);
     data.Exchange(values.data(), static_cast<std::int32_t>(values.size()));
     TMKMemoryStream copy;
     ASSERT_TRUE(data.Finish(&copy));
@@ -219,7 +221,8 @@ TEST(AppData, KeyedLayoutPadsToWholeBlocks) {
     ASSERT_EQ(file.size(), signature.size() + c.enciphered);
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 4), Text(signature));
     const Bytes length(file.begin() + 4, file.begin() + 8);
-    EXPECT_EQ(length, Bytes({static_cast<std::uint8_t>(c.plain), 0, 0, 0}));
+    EXPECT_EQ(length, Bytes({static_cast<std::uint8_t>(c.plain), static_cast<std::uint8_t>(c.plain >> 8),
+                             static_cast<std::uint8_t>(c.plain >> 16), 0}));
 
     // Behind the length: the whole plain content, signature again, zero-padded.
     TFileCipher cipher;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "storage/MemoryStream.h"
@@ -103,6 +104,40 @@ TEST(MemoryStream, ClearKeepsTheCapacity) {
   EXPECT_EQ(stream.Size(), 0);
   EXPECT_EQ(stream.Position(), 0);
   EXPECT_EQ(stream.Capacity(), 30240);
+}
+
+TEST(MemoryStream, ExtendGrowsAsWriteDoesAndTruncateKeepsTheFront) {
+  TMKMemoryStream stream;
+  stream.Write("ab", 2);
+  std::uint8_t* room = stream.Extend(20000);
+  ASSERT_NE(room, nullptr);
+  EXPECT_EQ(room, stream.Data() + 2);
+  EXPECT_EQ(stream.Capacity(), 10240 + 20000);  // as a write of 20000
+  EXPECT_EQ(stream.Size(), 20002);
+  EXPECT_EQ(stream.Position(), 20002);
+  std::memset(room, 'z', 20000);
+  EXPECT_EQ(stream.Extend(0), nullptr);
+  EXPECT_EQ(stream.Extend(2147483647), nullptr);
+  EXPECT_EQ(stream.Size(), 20002);
+
+  stream.Truncate(3);
+  EXPECT_EQ(stream.Size(), 3);
+  EXPECT_EQ(stream.Position(), 3);
+  EXPECT_EQ(stream.Capacity(), 30240);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(stream.Data()), 3), "abz");
+  stream.Truncate(10);  // never longer
+  EXPECT_EQ(stream.Size(), 3);
+}
+
+TEST(MemoryStream, ManySmallWritesKeepTheirContent) {
+  // Capacity grows by single steps; the bytes must survive every move.
+  TMKMemoryStream stream;
+  for (std::int32_t i = 0; i < 30000; ++i) {
+    const auto byte = static_cast<std::uint8_t>(i * 31);
+    ASSERT_EQ(stream.Write(&byte, 1), 1);
+  }
+  EXPECT_EQ(stream.Capacity(), 30720);
+  for (std::int32_t i = 0; i < 30000; ++i) ASSERT_EQ(stream.Data()[i], static_cast<std::uint8_t>(i * 31)) << i;
 }
 
 TEST(MemoryStream, PositionIsClampedToTheContent) {
