@@ -2,6 +2,7 @@
 #include "model/AddOnGeometry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -28,7 +29,8 @@ constexpr double kBoardDepth = 0.08;
 
 struct TBuilder {
   TBTLGeometry& Out;
-  const TBTLRailing& Slot;
+  // Only the inputs: whatever the solids depend on must be among them.
+  const TAddOnInputs& Slot;
   const TAddOnContext& Ctx;
   TSlotAxes Axes;
   double L;
@@ -181,10 +183,47 @@ int LouvreSlats(double span) {
   return static_cast<int>((um + pitch - 1) / pitch);
 }
 
+bool SameInputs(const TAddOnInputs& a, const TAddOnInputs& b) {
+  auto same = [](double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); };
+  auto sameNumber = [&same](double x, double y) { return same(x, y) && !std::isnan(x); };
+  const TAddOnContext& c = a.Context;
+  const TAddOnContext& d = b.Context;
+  if (a.Active != b.Active || a.Code != b.Code || a.AlongX != b.AlongX || a.Side != b.Side) return false;
+  if (!sameNumber(a.X, b.X) || !sameNumber(a.Z, b.Z) || !sameNumber(a.Length, b.Length)) return false;
+  if (c.RailingStyle != d.RailingStyle || c.SemiDetached != d.SemiDetached || c.Frame != d.Frame ||
+      c.Infill != d.Infill || c.PostXs.size() != d.PostXs.size())
+    return false;
+  if (!sameNumber(c.PostSection, d.PostSection) || !sameNumber(c.Height, d.Height) ||
+      !sameNumber(c.RailHeight, d.RailHeight) || !sameNumber(c.BlindsAngle, d.BlindsAngle) ||
+      !sameNumber(c.PillarTop, d.PillarTop))
+    return false;
+  for (std::size_t i = 0; i < c.PostXs.size(); ++i)
+    if (!sameNumber(c.PostXs[i], d.PostXs[i])) return false;
+  return true;
+}
+
+TAddOnInputs AddOnInputs(const TBTLRailing& slot, const TAddOnContext& context) {
+  TAddOnInputs inputs;
+  inputs.Active = slot.Active != 0;
+  inputs.Code = slot.Code;
+  inputs.X = slot.X;
+  inputs.Z = slot.Z;
+  inputs.Length = slot.Length;
+  inputs.AlongX = slot.AlongX();
+  inputs.Side = slot.Side;
+  inputs.Context = context;
+  return inputs;
+}
+
 void BuildAddOnGeometry(TBTLGeometry& out, const TBTLRailing& slot, const TAddOnContext& context) {
+  BuildAddOnGeometry(out, AddOnInputs(slot, context));
+}
+
+void BuildAddOnGeometry(TBTLGeometry& out, const TAddOnInputs& slot) {
   out.Clear();
   if (!slot.Active) return;
-  const TBuilder b{out, slot, context, {slot.X, slot.Z, slot.AlongX()}, slot.Length, context.PostSection};
+  const TAddOnContext& context = slot.Context;
+  const TBuilder b{out, slot, context, {slot.X, slot.Z, slot.AlongX}, slot.Length, context.PostSection};
   switch (slot.Code) {
     case TAddOnCode::Railing:
       if (context.RailingStyle == kRailingCross)

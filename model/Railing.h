@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/Vector.h"
 #include "geometry/Geometry.h"
+#include "model/AddOnInputs.h"
 #include "model/AddOnPanel.h"
 
 namespace quintrel {
@@ -57,6 +59,8 @@ class TBTLRailing {
 
   // The add-on's solids; empty while the slot is switched off.
   TBTLGeometry Geometry;
+  // What Geometry was built from; none while it holds nothing built.
+  std::optional<TAddOnInputs> GeometryInputs;
 };
 
 }  // namespace quintrel

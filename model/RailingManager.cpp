@@ -41,7 +41,8 @@ TBTLRailingManager::TBTLRailingManager(TBTLShed& shed) : shed_(shed) {}
 
 void TBTLRailingManager::BeginRegeneration() {
   lastSlot_ = nullptr;
-  slots_.Clear();
+  retired_ = std::move(slots_);
+  retiredCursor_ = 0;
 }
 
 TBTLRailing* TBTLRailingManager::Add(TSlotKind kind, std::string name, double x, double z, double length,
@@ -113,6 +114,8 @@ void TBTLRailingManager::EndDeclaration() {
     TBTLRailing* slot = slots_.Get(i);
     if (slot->Code == TAddOnCode::Pillar) BuildSlotGeometry(*slot);
   }
+  // Solids no slot took over go now.
+  retired_.Clear();
 }
 
 void TBTLRailingManager::Reset() {
@@ -120,6 +123,7 @@ void TBTLRailingManager::Reset() {
   lastSlotName_.clear();
   slots_.Clear();
   previous_.Clear();
+  retired_.Clear();
 }
 
 TBTLRailing* TBTLRailingManager::FindActiveSlot(std::string_view name) const {
@@ -296,9 +300,39 @@ TAddOnContext TBTLRailingManager::Context(const TBTLRailing& slot) const {
 void TBTLRailingManager::BuildSlotGeometry(TBTLRailing& slot) {
   if (!slot.Active) {
     slot.Geometry.Clear();
+    slot.GeometryInputs.reset();
     return;
   }
-  BuildAddOnGeometry(slot.Geometry, slot, Context(slot));
+  TAddOnInputs inputs = AddOnInputs(slot, Context(slot));
+  // Solids built from the same inputs are the same solids.
+  if (slot.GeometryInputs && SameInputs(*slot.GeometryInputs, inputs)) return;
+  if (!TakeRetiredGeometry(slot, inputs)) BuildAddOnGeometry(slot.Geometry, inputs);
+  slot.GeometryInputs = std::move(inputs);
+}
+
+bool TBTLRailingManager::TakeRetiredGeometry(TBTLRailing& slot, const TAddOnInputs& inputs) {
+  const int count = retired_.Count();
+  for (int k = 0; k < count; ++k) {
+    const int i = (retiredCursor_ + k) % count;
+    TBTLRailing* retired = retired_.Get(i);
+    if (!retired->GeometryInputs || !SameInputs(*retired->GeometryInputs, inputs)) continue;
+    // Only the solids and their profiles: the geometry's own settings stay
+    // those of the new slot, as after a fresh build.
+    slot.Geometry.Elements = std::move(retired->Geometry.Elements);
+    slot.Geometry.Objects = std::move(retired->Geometry.Objects);
+    retired->GeometryInputs.reset();
+    retiredCursor_ = (i + 1) % count;
+    return true;
+  }
+  // The slot's own predecessor, when it stands at the cursor, had other
+  // inputs: its solids go now rather than at the end of the declaration, so
+  // that the new ones are built in memory still warm from them.
+  if (TBTLRailing* before = retired_.Get(retiredCursor_); before != nullptr && before->Name == slot.Name) {
+    before->Geometry.Clear();
+    before->GeometryInputs.reset();
+    retiredCursor_ = (retiredCursor_ + 1) % count;
+  }
+  return false;
 }
 
 void TBTLRailingManager::RebuildGeometry() {

@@ -160,10 +160,19 @@ class TBTLRailingManager {
                    std::uint8_t side, std::int32_t post);
   // Refills the remembered choices from the current slots.
   void TakeCopies();
+  // Moves the solids of a slot of the previous regeneration that were built
+  // from `inputs` over to `slot`; false when there are none.
+  bool TakeRetiredGeometry(TBTLRailing& slot, const TAddOnInputs& inputs);
 
   TBTLShed& shed_;
   TMKList<TBTLRailing> slots_;
   TMKList<TBTLRailing> previous_;
+  // The slots of the previous regeneration, kept from its start to the end
+  // of the declaration: most slots come back with the same inputs, and
+  // their solids are taken over instead of built again.
+  TMKList<TBTLRailing> retired_;
+  // Where the search in retired_ goes on: slots come back in their order.
+  int retiredCursor_ = 0;
   TBTLRailing* lastSlot_ = nullptr;
   std::string lastSlotName_;
   int railingStyle_ = kRailingBoards;

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ShedChecks.h"
+#include "model/AddOnGeometry.h"
 #include "model/AddOnShapes.h"
 #include "model/ColorSlots.h"
 #include "model/Shed.h"
@@ -397,6 +399,104 @@ TEST(RailingManagerTest, PillarStopsAtHeightUnderItsTopBeam) {
   ASSERT_TRUE(m.SwitchNamed("TBV0", TAddOnPanel::TopBeam));
   ASSERT_TRUE(SolidBounds(m.FindSlot("TPVA0")->Geometry, lo, hi));
   EXPECT_DOUBLE_EQ(hi.y, m.PillarTop(*m.FindSlot("TPVA0")));
+}
+
+// Two sets of add-on solids, field by field and numbers exactly.
+void ExpectSameSolids(const TBTLGeometry& actual, const TBTLGeometry& expected, const std::string& what) {
+  ASSERT_EQ(actual.Elements.Count(), expected.Elements.Count()) << what;
+  ASSERT_EQ(actual.Objects.Count(), expected.Objects.Count()) << what;
+  auto sameFrame = [](const TFrame& a, const TFrame& b) {
+    return a.Origin == b.Origin && a.V == b.V && a.U == b.U && a.N == b.N && a.D == b.D;
+  };
+  auto samePolygon = [&](const TBTLPolygon& a, const TBTLPolygon& b) {
+    if (a.Name != b.Name || a.Count() != b.Count() || a.PlaneCoords.Count() != b.PlaneCoords.Count()) return false;
+    for (int k = 0; k < a.Count(); ++k)
+      if (a.Vertex(k) != b.Vertex(k) || a.TexCoord(k) != b.TexCoord(k)) return false;
+    for (int k = 0; k < a.PlaneCoords.Count(); ++k)
+      if (*a.PlaneCoords.Get(k) != *b.PlaneCoords.Get(k)) return false;
+    return sameFrame(a.Frame, b.Frame) && a.ExtentA == b.ExtentA && a.ExtentB == b.ExtentB;
+  };
+  for (int i = 0; i < actual.Elements.Count(); ++i) {
+    const auto* a = dynamic_cast<const TBTLLoft3D*>(actual.Elements.Get(i));
+    const auto* b = dynamic_cast<const TBTLLoft3D*>(expected.Elements.Get(i));
+    ASSERT_NE(a, nullptr) << what;
+    ASSERT_NE(b, nullptr) << what;
+    EXPECT_TRUE(a->Name == b->Name && a->Depth == b->Depth && a->Texture == b->Texture &&
+                a->AltTexture == b->AltTexture && a->ColorRef == b->ColorRef && a->Alpha == b->Alpha &&
+                a->RepeatS == b->RepeatS && a->RepeatT == b->RepeatT && a->Closed == b->Closed &&
+                a->AlphaFromColor == b->AlphaFromColor && a->Angle == b->Angle && a->Axis == b->Axis &&
+                a->Transformed == b->Transformed && a->Offset == b->Offset && sameFrame(a->Frame, b->Frame) &&
+                samePolygon(a->Profile, b->Profile))
+        << what << ", solid " << i;
+  }
+  for (int i = 0; i < actual.Objects.Count(); ++i) {
+    const auto* a = dynamic_cast<const TBTLPolygon*>(actual.Objects.Get(i));
+    const auto* b = dynamic_cast<const TBTLPolygon*>(expected.Objects.Get(i));
+    ASSERT_NE(a, nullptr) << what;
+    ASSERT_NE(b, nullptr) << what;
+    EXPECT_TRUE(samePolygon(*a, *b)) << what << ", profile " << i;
+  }
+}
+
+TEST(RailingManagerTest, SolidsKeptAcrossRegenerationsAreThoseAFreshBuildGives) {
+  TBTLShed shed("Wiata", &TestColors());
+  Freestanding(shed, 4);
+  TBTLRailingManager& m = *shed.AddOns;
+  // The first slot of every kind with its own add-on, and a second page on
+  // another gap.
+  const std::pair<TSlotKind, TAddOnPanel> pages[] = {
+      {TSlotKind::Gap, TAddOnPanel::Sides},         {TSlotKind::Wing, TAddOnPanel::SidesParts},
+      {TSlotKind::TopBeam, TAddOnPanel::TopBeam},   {TSlotKind::Pillar, TAddOnPanel::Pillar},
+      {TSlotKind::Triangle, TAddOnPanel::Triangles},
+  };
+  for (const auto& [kind, panel] : pages) {
+    for (int i = 0; i < m.Count(); ++i) {
+      if (m.Slot(i)->Kind != kind || m.Slot(i)->Active) continue;
+      ASSERT_TRUE(m.SwitchAt(i, panel)) << PanelName(panel);
+      break;
+    }
+  }
+  for (int i = m.Count() - 1; i >= 0; --i) {
+    if (m.Slot(i)->Kind != TSlotKind::Gap || m.Slot(i)->Active) continue;
+    ASSERT_TRUE(m.SwitchAt(i, TAddOnPanel::Blinds));
+    break;
+  }
+
+  auto expectFresh = [&](const std::string& step) {
+    int active = 0;
+    for (int i = 0; i < m.Count(); ++i) {
+      const TBTLRailing& slot = *m.Slot(i);
+      active += slot.Active;
+      TBTLGeometry fresh;
+      BuildAddOnGeometry(fresh, slot, m.Context(slot));
+      ExpectSameSolids(slot.Geometry, fresh, step + ", slot " + slot.Name);
+    }
+    EXPECT_GE(active, 6) << step;
+  };
+  expectFresh("switched on");
+
+  const TBTLRailing* sides = nullptr;
+  for (int i = 0; i < m.Count() && sides == nullptr; ++i)
+    if (m.Slot(i)->Code == TAddOnCode::SideWall && m.Slot(i)->Active) sides = m.Slot(i);
+  ASSERT_NE(sides, nullptr);
+  const std::string sidesName = sides->Name;
+  const TBTLElement3D* first = sides->Geometry.Elements.Get(0);
+  shed.Regenerate(1);
+  expectFresh("regenerated unchanged");
+  EXPECT_EQ(m.FindSlot(sidesName)->Geometry.Elements.Get(0), first) << "nothing it depends on changed";
+
+  shed.Height += 0.25;
+  shed.Regenerate(1);
+  expectFresh("higher");
+  shed.Length += 0.6;
+  shed.Regenerate(1);
+  expectFresh("longer");
+  ASSERT_TRUE(m.SetRailingStyle(kRailingLouvre));
+  m.BlindsAngle = 30;
+  m.RebuildGeometry();
+  expectFresh("blinds turned");
+  shed.Regenerate(1);
+  expectFresh("blinds turned, regenerated");
 }
 
 }  // namespace
