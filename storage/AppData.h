@@ -50,6 +50,12 @@ class TAppData {
   // returns to idle. Writes nothing unless the container was writing.
   bool Finish(TMKMemoryStream* copy = nullptr);
 
+  // Writing: room for n more bytes of content at once (a writer that knows
+  // a large part is coming); nothing else changes.
+  void Reserve(std::int32_t n) {
+    if (mode_ == TAppDataMode::Writing) stream_.Reserve(n);
+  }
+
   // Reading: copies n bytes out of the stream into `value`; writing: copies
   // them from `value` into the stream. Idle: does nothing. Yields whether the
   // n bytes were transferred; a read past the end leaves `value` unchanged.

@@ -28,18 +28,27 @@ std::uint8_t* TMKMemoryStream::Extend(std::int32_t n) {
     const std::int64_t step = n <= kGrowthStep ? kGrowthStep : n;
     capacity_ = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{capacity_} + step, kMaxSize));
   }
-  if (capacity_ > allocated_) {
-    const auto wanted = static_cast<std::int32_t>(std::min<std::int64_t>(2 * std::int64_t{allocated_}, kMaxSize));
-    const std::int32_t grown = std::max(capacity_, wanted);
-    std::unique_ptr<std::uint8_t[]> bigger(new std::uint8_t[grown]);
-    if (size_ > 0) std::memcpy(bigger.get(), buffer_.get(), size_);
-    buffer_ = std::move(bigger);
-    allocated_ = grown;
+  if (std::int64_t{size_} + n > allocated_) {
+    const auto doubled = static_cast<std::int32_t>(std::min<std::int64_t>(2 * std::int64_t{allocated_}, kMaxSize));
+    Reallocate(std::max(capacity_, doubled));
   }
   std::uint8_t* room = buffer_.get() + position_;
   position_ += n;
   size_ = std::max(size_, position_);
   return room;
+}
+
+void TMKMemoryStream::Reserve(std::int32_t n) {
+  if (n <= 0) return;
+  const std::int64_t needed = std::min<std::int64_t>(std::int64_t{size_} + n, kMaxSize);
+  if (needed > allocated_) Reallocate(static_cast<std::int32_t>(needed));
+}
+
+void TMKMemoryStream::Reallocate(std::int32_t bytes) {
+  std::unique_ptr<std::uint8_t[]> bigger(new std::uint8_t[bytes]);
+  if (size_ > 0) std::memcpy(bigger.get(), buffer_.get(), size_);
+  buffer_ = std::move(bigger);
+  allocated_ = bytes;
 }
 
 std::int32_t TMKMemoryStream::Write(const void* data, std::int32_t n) {

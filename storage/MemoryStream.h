@@ -29,6 +29,11 @@ class TMKMemoryStream {
   // stream). Null, with nothing changed, where Write would store nothing.
   std::uint8_t* Extend(std::int32_t n);
 
+  // Room in memory for n more bytes, so that a writer that knows how much
+  // is coming does not have the content moved as it grows. Capacity() stays
+  // as the growth rule has it.
+  void Reserve(std::int32_t n);
+
   // Copies n bytes from the position and advances it. Yields n, or 0 with
   // nothing copied and the position unchanged when fewer than n remain.
   std::int32_t Read(void* dest, std::int32_t n);
@@ -49,11 +54,15 @@ class TMKMemoryStream {
   std::int32_t Remaining() const { return size_ - position_; }
 
  private:
+  // Moves the content into a buffer of `bytes`, at least Size().
+  void Reallocate(std::int32_t bytes);
+
   std::unique_ptr<std::uint8_t[]> buffer_;
   std::int32_t size_ = 0;
   std::int32_t capacity_ = kGrowthStep;
-  // What buffer_ holds. It at least doubles when it grows, so a content of
-  // megabytes written piece by piece is not copied over for every piece.
+  // What buffer_ holds. It at least doubles when the content outgrows it,
+  // so a content of megabytes written piece by piece is not copied over for
+  // every piece.
   std::int32_t allocated_ = kGrowthStep;
   std::int32_t position_ = 0;
 };

@@ -2,6 +2,9 @@
 // project format in which each field first appeared.
 #include "storage/ProjectRecords.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "storage/RecordTransfer.h"
@@ -119,6 +122,14 @@ bool ExchangePhotos(TAppData& data, TMKList<TBTLPhoto>& photos) {
       t.Check(ExchangePhoto(data, *photo));
     }
   } else {
+    // The photos' pictures are most of a project's bytes: room for all of
+    // them at once, rather than the content moved as each one is appended.
+    std::uint64_t bytes = 0;
+    for (int i = 0; i < photos.Count(); ++i) {
+      const TBTLPhoto& photo = *photos.Get(i);
+      bytes += kPhotoMinBytes + 4 + photo.Path.size() + photo.JpegCopy.size();
+    }
+    data.Reserve(static_cast<std::int32_t>(std::min<std::uint64_t>(bytes, std::numeric_limits<std::int32_t>::max())));
     for (int i = 0; i < photos.Count(); ++i) t.Check(ExchangePhoto(data, *photos.Get(i)));
   }
   return t.Ok();

@@ -1,6 +1,7 @@
 // The growable stream: growth steps, positions, and reads past the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -127,6 +128,27 @@ TEST(MemoryStream, ExtendGrowsAsWriteDoesAndTruncateKeepsTheFront) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(stream.Data()), 3), "abz");
   stream.Truncate(10);  // never longer
   EXPECT_EQ(stream.Size(), 3);
+}
+
+TEST(MemoryStream, ReservedRoomTakesLargeWritesWithoutMovingTheContent) {
+  TMKMemoryStream stream;
+  stream.Write("head", 4);
+  stream.Reserve(3 * 20000);
+  EXPECT_EQ(stream.Capacity(), 10240);  // the growth rule is not affected
+  const std::uint8_t* data = stream.Data();
+  std::vector<std::uint8_t> bytes(20000);
+  for (int i = 0; i < 3; ++i) {
+    std::fill(bytes.begin(), bytes.end(), static_cast<std::uint8_t>('a' + i));
+    ASSERT_EQ(stream.Write(bytes.data(), 20000), 20000);
+  }
+  EXPECT_EQ(stream.Data(), data);
+  EXPECT_EQ(stream.Capacity(), 10240 + 3 * 20000);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(stream.Data()), 4), "head");
+  EXPECT_EQ(stream.Data()[4 + 20000], 'b');
+  EXPECT_EQ(stream.Data()[4 + 3 * 20000 - 1], 'c');
+  stream.Reserve(-1);
+  stream.Reserve(0);
+  EXPECT_EQ(stream.Size(), 4 + 3 * 20000);
 }
 
 TEST(MemoryStream, ManySmallWritesKeepTheirContent) {
