@@ -6,6 +6,7 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "storage/ExportGltf.h"
 #include "storage/ExportObj.h"
@@ -13,38 +14,12 @@
 #include "storage/Project.h"
 #include "tools/quintrel-tool/DesignJson.h"
 #include "tools/quintrel-tool/ProjectDump.h"
+#include "tools/quintrel-tool/ToolCommands.h"
 #include "tools/quintrel-tool/ToolDesign.h"
 
 namespace {
 
 using namespace quintrel;
-
-constexpr int kBadInput = 1;
-constexpr int kBadUsage = 2;
-
-int Fail(const std::string& reason) {
-  std::cerr << "quintrel-tool: " << reason << '\n';
-  return kBadInput;
-}
-
-int NotAvailable(const std::string& name) { return Fail("'" + name + "' is not available in this build yet"); }
-
-struct TSourceOptions {
-  TDesignSource Source;
-  CLI::Option* Link = nullptr;
-  CLI::Option* Project = nullptr;
-
-  void AddTo(CLI::App* sub) {
-    Link = sub->add_option("--link", Source.Link, "a design link, with or without the leading 'quintrel:'");
-    Project = sub->add_option("--project", Source.Project, "a project file (.quintrel)");
-    Link->excludes(Project);
-  }
-  const TDesignSource& Get() {
-    Source.HasLink = Link->count() > 0;
-    Source.HasProject = Project->count() > 0;
-    return Source;
-  }
-};
 
 int RunDesign(const TDesignSource& source) {
   TDesignDocument design;
@@ -113,21 +88,12 @@ int main(int argc, char** argv) {
   std::string exportFile;
   exporter->add_option("OUT", exportFile, "the file to write (OBJ also writes its .mtl beside it)")->required();
 
-  struct Pending {
-    const char* name;
-    const char* description;
-  };
-  const Pending pending[] = {
-      {"render", "draw one frame offscreen and write it as PNG or JPEG"},
-      {"quote", "write the quote document as HTML"},
-      {"sun", "print the sun's position for a place and time"},
-      {"send", "send the quote request to the quote service"},
-  };
-  for (const Pending& command : pending) {
-    CLI::App* sub = app.add_subcommand(command.name, command.description);
-    sub->allow_extras();
-    sub->callback([name = std::string(command.name)]() { std::exit(NotAvailable(name)); });
-  }
+  // Subcommands that live in files of their own; each returns what runs it.
+  std::vector<TToolCommand> commands;
+  commands.push_back(AddRenderCommand(app));
+  commands.push_back(AddQuoteCommand(app));
+  commands.push_back(AddSunCommand(app));
+  commands.push_back(AddSendCommand(app));
 
   // CLI11 reports a stray word only as "a subcommand is required"; name it.
   if (argc > 1 && argv[1][0] != '-') {
@@ -158,6 +124,8 @@ int main(int argc, char** argv) {
     if (exporter->parsed()) return RunExport(exportSource.Get(), format, exportFile);
     if (dump->parsed()) return RunProjectDump(dumpFile);
     if (write->parsed()) return RunProjectWrite(writeSource.Get(), writeFile);
+    for (const TToolCommand& command : commands)
+      if (command.Sub->parsed()) return command.Run();
   } catch (const std::exception& e) {
     return Fail(e.what());
   }
