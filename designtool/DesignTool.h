@@ -1,0 +1,243 @@
+// The design tool: the one object that owns the carport being designed, its
+// colours, every interface layout drawn over the 3D view, the menus and the
+// pointer interaction, the site photos, place and time and the customer's
+// quote data. One instance, `DesignTool`, made by the main window at start-up.
+//
+// Sections: construction and the drawing surface; menu model; change
+// categories; pointer input; window mode and photos; drawing (frame client);
+// interface language; operations of the pages; actions of the main window;
+// state.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/MKList.h"
+#include "model/BuildingObserver.h"
+#include "model/ColorSlots.h"
+#include "model/Colors.h"
+#include "model/Shed.h"
+#include "quote/QuoteForm.h"
+#include "render/FrameClient.h"
+#include "site/Photo.h"
+#include "site/Places.h"
+#include "site/SiteValues.h"
+#include "ui/Input.h"
+
+namespace quintrel {
+
+class TGLLayout;
+class TGLObject;
+class TGLButton;
+class TGLText;
+class TGLSprite;
+class TGLCheckBox;
+class TGLRadioButton;
+class TGLSlider;
+class TDesignToolHost;
+struct TProjectDesign;
+struct TViewState;
+
+// How far an edit reaches: every control that edits the design ends with one.
+enum class TChange : std::uint8_t {
+  None,           // any other text: nothing happens
+  Colors,         // "COLORS": recompile the display lists and draw a frame
+  MainStructure,  // "MAIN_STRUCTURE": regenerate, refresh sliders, sync controls
+};
+TChange ChangeFromText(std::string_view category);
+
+// Interface languages as the design tool numbers them.
+enum class TLanguage : std::uint8_t { Polish = 1, English = 2, German = 3, French = 4 };
+// 3 for "DE", 2 for "EN", 4 for "FR", 1 for anything else.
+int LanguageNumber(std::string_view code);
+// "PL", "EN", "DE", "FR" for 1 to 4; "" for any other number.
+const char* LanguageCode(int language);
+
+// The header card's states (the mouse and keyboard help).
+inline constexpr int kHelpCardFolded = 0;
+
+class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient {
+ public:
+  // --- Construction and the drawing surface.
+
+  // Create: the initial values, the built-in places and the empty lists; no
+  // layout and no building yet. `host` (not owned) may be null: window
+  // commands, addresses and forms then do nothing.
+  explicit TBuildingToolLayout(TDesignToolHost* host = nullptr);
+  // DestroyTool: photos, places, colour slots, building, catalogue, layouts.
+  ~TBuildingToolLayout() override;
+  TBuildingToolLayout(const TBuildingToolLayout&) = delete;
+  TBuildingToolLayout& operator=(const TBuildingToolLayout&) = delete;
+
+  // The construction sequence: catalogue, building, the 27 layouts in their
+  // order, the start type, the start menu, the start language ("PL", "EN",
+  // "DE", "FR") and the model preselected by the argument's file name.
+  // `argument` is the first command-line argument, empty when there is none.
+  // Needs `Graphics` (for the surface size) and `Panels` (for the atlases).
+  void BuildInterface(std::string_view argument, std::string_view startLanguage);
+
+  // The main window's client area changed size: the drawing surface is the
+  // whole client area (the window frame is drawn into it, and the pointer's
+  // hot areas are measured from the same rectangles). Sets Graphics.Width
+  // and Height, then lays the panels out again.
+  void Resize(int width, int height);
+
+  // --- Menu model.
+  TGLLayout* FindLayout(std::string_view name) const;
+  void ShowLayout(std::string_view name);
+  void HideLayout(std::string_view name);
+  void SetLayoutItem(std::string_view layout, std::string_view item);
+  // The main menu's active item becomes `item` and the menus follow; an
+  // empty item closes every menu.
+  void OpenMenu(std::string_view item);
+  // `item`, or no menu when it is already open (F5 "Colors", F6 "Dimensions").
+  void ToggleMenu(std::string_view item);
+  const std::string& OpenMenuItem() const;
+  void RefreshMainMenu();
+  void RefreshQuotePanel();
+  // Places the menus and pages for the window mode and surface size.
+  void LayoutPanels();
+  // Brings the pages' controls in line with the building without firing
+  // their callbacks.
+  void SyncControls();
+
+  // --- Change categories.
+  void ApplyChange(TChange change);
+  void ApplyChange(std::string_view category) { ApplyChange(ChangeFromText(category)); }
+
+  // --- Pointer input. Positions in the main window's client pixels; the
+  // tool converts them to view pixels itself. Each returns whether the event
+  // was taken.
+  bool HandlePointer(const TPointerEvent& event);
+  // View pixels (top-left of the 3D viewport) for a client position.
+  void ConvertPointer(int& x, int& y) const;
+  bool PointerDown(int x, int y, TShiftState shift);
+  bool PointerMove(int x, int y, TShiftState shift);
+  bool PointerUp(int x, int y, TShiftState shift);
+  bool Wheel(int delta, int x, int y);
+  bool DoubleClick(int x, int y);
+  // Recomputes the hover bytes of the window controls for a view position.
+  void UpdateHover(int x, int y);
+
+  // --- Window mode and photos.
+  void SetFullScreen(bool on);
+  void SetPhotoMatching(bool on);
+  // A photo of `photos`, or null for none.
+  void SelectPhoto(TBTLPhoto* photo);
+  // Asks for a photo file and loads it (the "AddPhoto" button, F2, Ctrl+Z).
+  void AddPhoto();
+
+  // --- Drawing: the frame client the renderer calls.
+  void DrawChrome(TGraphics& g) override;
+  void DrawPickGeometry(TGraphics& g) override;
+  void DrawPhotoPreview(TGraphics& g) override;
+  void UpdateSunlight(TGraphics& g) override;
+  void DrawScene(TGraphics& g) override;
+  void DrawRailings(TGraphics& g) override;
+  void DrawSecondGeometry(TGraphics& g) override;
+  void DrawBuildingOverlays(TGraphics& g) override;
+  void DrawOverlays(TGraphics& g) override;
+  bool BuildingSize(double& width, double& length) const override;
+  // Around a capture of the view (the quote preview): hidden, every menu is
+  // closed and stays closed.
+  void ShowInterface(bool shown) override;
+
+  // --- Interface language: 1 Polish, 2 English, 3 German, 4 French.
+  void ApplyLanguage(int language);
+
+  // --- Operations of the pages.
+  void RefreshColoring();
+  // The roof tints follow the covering; the roof colour falls back to
+  // "Brak/bezbarwny" when the covering does not allow it.
+  void RefreshRoofTints();
+  void RefreshTypePage();
+  void RefreshDimensionLabels();
+  void SelectPost(int index);
+  void ShowPostCount();
+  void SetWallPost(int index, bool on);
+  void RefreshWallOffset();
+  void RefreshRailingPictures();
+  void RefreshDimensionPages(TGLLayout* page);
+  void RefreshAddonPages(TGLLayout* page);
+  void RefreshOptionPages(TGLLayout* page);
+  // Opens or closes the information panel (the information icon).
+  void ToggleInfoPanel();
+  // The start panel's "Accept".
+  void AcceptStart();
+
+  // --- Actions of the main window.
+  // "CAM.X=…,CAM.Y=…,CAM.ZOOM=…,CAM.ANGLE=…,CAM.CZ=…" for the clipboard.
+  std::string CameraParametersLine() const;
+  // Turns the view about the vertical axis (the animation timer).
+  void TurnView(double degrees);
+  // Ctrl+J: two posts, no automatic count.
+  void SetTwoPosts();
+  // The louvre-blinds page of the add-ons menu.
+  void ShowBlindsPage();
+  // Ctrl+B and the quote panel's "Send": runs `SendQuoteHook` when set.
+  void SendQuote();
+
+  // The design for storage (open, save, links), by reference.
+  TProjectDesign Project();
+  // After a project was opened or a link applied: camera, tints, pages.
+  void DesignReplaced();
+
+  // --- Observer of the building.
+  void PostSelectorsReset(const TBTLBuilding& building) override;
+  void CameraPivotChanged(const TBTLBuilding& building, double across) override;
+  void SlidersRefreshed(const TBTLBuilding& building) override;
+  void TypeChanged(const TBTLBuilding& building) override;
+  void Regenerated(const TBTLBuilding& building) override;
+  void RearBeamSlotChosen(const TBTLBuilding& building, const TBTLRailing* slot) override;
+
+  // --- State, in the order the design tool has always held it.
+  TBTLColorCatalog colorCatalog;  // with the four colour groups
+  TMKList<TGLLayout> layouts;     // every layout, in creation order
+  TGLLayout* mainMenu = nullptr;
+  TGLLayout* photoMenu = nullptr;
+  TGLLayout* dimensionsPanel = nullptr;
+  TGLLayout* addonsPanel = nullptr;
+  std::unique_ptr<TBTLObject> colorObject;  // the model's colour slots
+  TMKList<TGLLayout> visibleLayouts{false};  // drawing and pointer order
+  TBTLQuoteForm quoteForm;
+  std::unique_ptr<TBTLShed> building;
+  std::uint8_t showOverlays = 1;
+  std::uint8_t sendConfirmation = 1;
+  TSiteValues site;  // date and time, azimuth, place, shadow
+  TMKList<TBTLLocation> locations;
+  int helpCard = kHelpCardFolded;  // 0 folded, 1 first page, 2 second page
+  std::uint8_t leftDown = 0, rightDown = 0, dragged = 0;
+  std::uint8_t hoverMinimise = 0, hoverClose = 0, hoverFullScreen = 0;
+  std::uint8_t hoverClientLogo = 0, hoverMakerLogo = 0, hoverInfo = 0;
+  TBTLPhotoList photos;  // with currentPhoto, photoShown, photoMatching
+  double photoPreviewRect[4] = {0, 0, 0, 0};  // left, top, width, height
+  int selectedPost = 0;
+  std::uint8_t dimensionsShown = 1;
+  std::uint32_t dimensionsToggledAt = 0;
+  int language = 1;
+  int hoverLanguage = 0;
+  // Tick count at which the place or date dialog last closed; 0 when never.
+  std::uint32_t dialogClosedAt = 0;
+  // 1 once the start panel was accepted or a design was given at start-up.
+  std::uint8_t started = 0;
+
+  // Set by the quote delivery; run by SendQuote.
+  std::function<void()> SendQuoteHook;
+
+  TDesignToolHost* Host() const { return host_; }
+
+ private:
+  TDesignToolHost* host_;
+  // Anchor of the current press or drag, in view pixels.
+  int dragX_ = 0;
+  int dragY_ = 0;
+  bool regenerating_ = false;
+};
+
+// The one instance; null before start-up creates it and after shutdown.
+extern TBuildingToolLayout* DesignTool;
+
+}  // namespace quintrel

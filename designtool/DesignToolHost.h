@@ -1,0 +1,50 @@
+// What the design tool asks of the window it lives in: window commands, the
+// system's address handler, the pointer shape, the small forms and the clock.
+// The desktop program implements it over Qt; tests and the command-line tool
+// use the quiet default, so nothing here may be required for drawing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quintrel {
+
+enum class TPointerShape : std::uint8_t { Arrow, PointingHand };
+
+class TDesignToolHost {
+ public:
+  virtual ~TDesignToolHost() = default;
+
+  // The window controls drawn by the design tool.
+  virtual void MinimiseWindow() {}
+  virtual void CloseWindow() {}
+  // Maximises the window without its rounded region (on) or restores the
+  // 850 x 500 rounded window (off). Afterwards the design tool asks for the
+  // new client size through ClientSize.
+  virtual void ShowFullScreen(bool on) {}
+  // The client area's size in pixels; false when the host cannot tell (the
+  // design tool then keeps the size it was given last).
+  virtual bool ClientSize(int& width, int& height) const { return false; }
+
+  // Opens a web address with the system's handler; failures are not reported.
+  virtual void OpenAddress(const std::string& address) {}
+  virtual void SetPointerShape(TPointerShape shape) {}
+
+  // Milliseconds of a monotonic clock (the "Measure" toggle and the pause
+  // after a dialog closed read it).
+  virtual std::uint32_t TickCount() const { return 0; }
+
+  // A photo file chosen by the customer (UTF-8 path); false when cancelled.
+  // `title` and `filter` are already translated (Windows-1250).
+  virtual bool ChoosePhotoFile(const std::string& title, const std::string& filter, std::string& path) {
+    return false;
+  }
+
+  // The customer form, shown without waiting, its right and bottom edges on
+  // the main window's; the name and mail fields prefilled (Windows-1250).
+  virtual void ShowCustomerForm(const std::string& name, const std::string& mail) {}
+  // Lets the customer form set its captions in the current language.
+  virtual void TranslateCustomerForm() {}
+};
+
+}  // namespace quintrel
