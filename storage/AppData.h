@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -77,9 +78,11 @@ class TAppData {
 
   // A colour reference by name: a set flag, the name and the three
   // components. Reading looks the name up in `catalog`; an unknown name (or a
-  // cleared flag) keeps the reference as it is.
+  // cleared flag) keeps the reference as it is. `storedName`, when given,
+  // receives the name read (none for a cleared flag), known or not.
   template <class Color>
-  bool ExchangeColor(Color*& reference, const TColorCatalogAccess<Color>& catalog);
+  bool ExchangeColor(Color*& reference, const TColorCatalogAccess<Color>& catalog,
+                     std::optional<std::string>* storedName = nullptr);
 
   TAppDataMode Mode() const { return mode_; }
   const std::string& Path() const { return path_; }
@@ -133,7 +136,8 @@ class TAppData {
 };
 
 template <class Color>
-bool TAppData::ExchangeColor(Color*& reference, const TColorCatalogAccess<Color>& catalog) {
+bool TAppData::ExchangeColor(Color*& reference, const TColorCatalogAccess<Color>& catalog,
+                             std::optional<std::string>* storedName) {
   StoredColor stored;
   switch (mode_) {
     case TAppDataMode::Writing:
@@ -145,6 +149,7 @@ bool TAppData::ExchangeColor(Color*& reference, const TColorCatalogAccess<Color>
       return WriteStoredColor(stored);
     case TAppDataMode::Reading:
       if (!ReadStoredColor(stored)) return false;
+      if (storedName) *storedName = stored.set ? std::optional<std::string>(stored.name) : std::nullopt;
       if (stored.set) {
         if (Color* found = catalog.FindColor(stored.name)) reference = found;
       }

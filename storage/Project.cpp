@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 #include <system_error>
 
 #if defined(_WIN32)
@@ -16,7 +20,9 @@
 #include <unistd.h>
 #endif
 
+#include "core/Messages.h"
 #include "core/Rounding.h"
+#include "core/Text.h"
 #include "model/BuildingParams.h"
 #include "storage/AppData.h"
 #include "storage/BTLColorAccess.h"
@@ -118,14 +124,14 @@ void Collect(const TProjectDesign& design, TProjectContent& c, bool writing) {
 // The whole project record, both directions. The numbers in the version
 // checks are the format versions that introduced each field; every field an
 // older file lacks says what it gets instead.
-bool ExchangeProject(TAppData& data, TProjectContent& c, const TBTLColorAccess& catalog) {
-  TRecordTransfer t(data);
+bool ExchangeProject(TAppData& data, TProjectContent& c, const TBTLColorAccess& catalog, TRecordLog* log = nullptr) {
+  TRecordTransfer t(data, log);
   const bool reading = t.Reading();
   TBTLBuilding& b = c.Building;
 
   std::uint32_t version = kProjectVersion;
   if (!reading) data.SetVersion(version);
-  t.Unsigned(version);
+  t.Unsigned("version", version);
   // Checked before any value of the design is read.
   if (!t.Ok() || version < 1 || version > kProjectVersion) return false;
   data.SetVersion(version);
@@ -136,103 +142,105 @@ bool ExchangeProject(TAppData& data, TProjectContent& c, const TBTLColorAccess& 
     std::uint32_t major = 0, minor = 0, build = 0, platform = 0;
     std::string program = kProgramVersionText;
     std::string system = reading ? std::string() : SystemName();
-    t.Unsigned(major);
-    t.Unsigned(minor);
-    t.Unsigned(build);
-    t.Unsigned(platform);
-    t.Text(program);
-    t.Text(system);
+    t.Unsigned("osMajor", major);
+    t.Unsigned("osMinor", minor);
+    t.Unsigned("osBuild", build);
+    t.Unsigned("osPlatform", platform);
+    t.Text("programVersion", program);
+    t.Text("osName", system);
   }
 
-  t.Text(b.Name);
-  t.Text(b.TypeCode);
+  t.Text("Name", b.Name);
+  t.Text("TypeCode", b.TypeCode);
   // The stored type first loads its defaults, as the type page does without
   // a reset: the fields that follow overwrite them, and those an older file
   // lacks keep them.
   if (reading && t.Ok()) b.ApplyTypeDefaults(b.TypeCode, false, false);
-  for (double* length : {&b.Width, &b.Length, &b.Height, &b.Height2}) {
-    t.Double(*length);
+  const std::pair<const char*, double*> lengths[] = {
+      {"Width", &b.Width}, {"Length", &b.Length}, {"Height", &b.Height}, {"Height2", &b.Height2}};
+  for (auto [key, length] : lengths) {
+    t.Double(key, *length);
     // Lengths are what their labels show.
     if (reading) *length = RoundDecimals(*length, 2);
   }
-  t.Color(c.RoofColor, catalog);
-  t.Color(c.ConstructionColor, catalog);
-  t.Color(c.FlashingColor, catalog);
-  t.Color(c.GutteringColor, catalog);
-  if (t.Since(222)) t.Color(c.SideColor, catalog);  // older: the sides keep their colour
-  t.Byte(b.Model2);
+  t.Color("roofColor", c.RoofColor, catalog);
+  t.Color("constructionColor", c.ConstructionColor, catalog);
+  t.Color("flashingColor", c.FlashingColor, catalog);
+  t.Color("gutteringColor", c.GutteringColor, catalog);
+  if (t.Since(222)) t.Color("sideColor", c.SideColor, catalog);  // older: the sides keep their colour
+  t.Byte("Model2", b.Model2);
   if (t.Since(11))
-    t.Byte(b.Model3);
+    t.Byte("Model3", b.Model3);
   else if (reading)
     b.Model3 = 0;  // the third models came later
-  t.Byte(b.Arched);
+  t.Byte("Arched", b.Arched);
   if (t.Since(7))
-    t.Int(b.Wavy);
+    t.Int("Wavy", b.Wavy);
   else if (reading)
     b.Wavy = 0;  // no S-shaped roof yet
-  t.Int(b.Covering);
+  t.Int("Covering", b.Covering);
   if (t.Since(300)) {
-    t.Int(b.TriangleFill);  // older: as the type change left them
-    t.Int(b.Reserved);
+    t.Int("TriangleFill", b.TriangleFill);  // older: as the type change left them
+    t.Int("Reserved", b.Reserved);
   }
-  t.Byte(b.PostsByWall);
-  t.Byte(b.Guttering);
-  t.Byte(b.GutterLeft);
-  t.Byte(b.GutterRight);
-  t.Byte(b.WallFlashing);
+  t.Byte("PostsByWall", b.PostsByWall);
+  t.Byte("Guttering", b.Guttering);
+  t.Byte("GutterLeft", b.GutterLeft);
+  t.Byte("GutterRight", b.GutterRight);
+  t.Byte("WallFlashing", b.WallFlashing);
   if (t.Since(219))
-    t.Byte(b.MobileBlinds);
+    t.Byte("MobileBlinds", b.MobileBlinds);
   else if (reading)
     b.MobileBlinds = 1;  // the blinds were always the movable kind before
-  if (t.Since(220)) t.Double(c.BlindsAngle);  // older: the slats keep their angle
-  t.Check(t.Ok() && ExchangeQuoteForm(data, c.QuoteForm));
+  if (t.Since(220)) t.Double("BlindsAngle", c.BlindsAngle);  // older: the slats keep their angle
+  t.Check(t.Ok() && ExchangeQuoteForm(data, c.QuoteForm, log));
 
-  t.Int(c.View.PanoramaMode);
-  t.Int(c.View.GroundKind);
-  t.Double(c.View.RigAngle);
-  t.Double(c.View.EyeHeight);
-  t.Double(c.View.Distance);
-  t.Double(c.View.PanX);
-  t.Double(c.View.PanY);
+  t.Int("PanoramaMode", c.View.PanoramaMode);
+  t.Int("GroundKind", c.View.GroundKind);
+  t.Double("RigAngle", c.View.RigAngle);
+  t.Double("EyeHeight", c.View.EyeHeight);
+  t.Double("Distance", c.View.Distance);
+  t.Double("PanX", c.View.PanX);
+  t.Double("PanY", c.View.PanY);
 
-  t.Double(c.Site.dateTime);
-  t.Text(c.Site.dateText);
-  t.Double(c.Site.azimuth);
-  t.Double(c.Site.latitude);
-  t.Double(c.Site.longitude);
-  t.Int(c.Site.timeZone);
-  t.Text(c.Site.cityName);
+  t.Double("dateTime", c.Site.dateTime);
+  t.Text("dateText", c.Site.dateText);
+  t.Double("azimuth", c.Site.azimuth);
+  t.Double("latitude", c.Site.latitude);
+  t.Double("longitude", c.Site.longitude);
+  t.Int("timeZone", c.Site.timeZone);
+  t.Text("cityName", c.Site.cityName);
   if (t.Since(2))
-    t.Byte(c.Site.shadow);
+    t.Byte("shadow", c.Site.shadow);
   else if (reading)
     c.Site.shadow = 0;  // no shadow before it could be switched on
 
   if (t.Since(10)) {
     // Older: the post count stays the design's.
-    t.Int(b.PostCount);
-    t.Byte(b.AutoPosts);
-    t.Int(b.MaxPosts);
+    t.Int("PostCount", b.PostCount);
+    t.Byte("AutoPosts", b.AutoPosts);
+    t.Int("MaxPosts", b.MaxPosts);
   }
   if (t.Since(12)) {
     // Older: as the design has them; there were no modules, no pavement
     // switch and no add-on slots.
-    t.Int(b.ModuleCount);
-    t.Byte(c.View.ShowPavement);
-    t.Check(t.Ok() && ExchangeRailings(data, c.Railings));
+    t.Int("ModuleCount", b.ModuleCount);
+    t.Byte("ShowPavement", c.View.ShowPavement);
+    t.Check(t.Ok() && ExchangeRailings(data, c.Railings, log));
     c.RailingsRead = t.Ok();
   }
-  if (t.Since(216)) t.Byte(b.AddBeams);  // older: as the type change left it
+  if (t.Since(216)) t.Byte("AddBeams", b.AddBeams);  // older: as the type change left it
   if (t.Since(9))
-    t.Double(b.WallOffset);
+    t.Double("WallOffset", b.WallOffset);
   else if (reading)
     b.WallOffset = 0;  // the front posts stood on the wall line
-  if (t.Since(221)) t.Double(b.RearOffset);  // older: as the type change left it
+  if (t.Since(221)) t.Double("RearOffset", b.RearOffset);  // older: as the type change left it
   if (t.Since(223)) {
-    t.Double(b.WingWidth);  // older: as the type change left them
-    t.Byte(b.EqualWings);
+    t.Double("WingWidth", b.WingWidth);  // older: as the type change left them
+    t.Byte("EqualWings", b.EqualWings);
   }
   if (t.Since(3))
-    t.Byte(c.View.dimensionsShown);
+    t.Byte("dimensionsShown", c.View.dimensionsShown);
   else if (reading)
     c.View.dimensionsShown = 0;  // dimension chains came later
 
@@ -244,26 +252,32 @@ bool ExchangeProject(TAppData& data, TProjectContent& c, const TBTLColorAccess& 
   }
   if (t.Since(3)) {
     const int shifts = data.Version() == 3 ? 5 : TBTLBuilding::ArrayCount;  // version 3 had five posts at most
+    t.Open("PostShift", true);
     for (int i = 0; i < shifts; ++i) {
-      t.Double(b.PostShift[i]);
+      t.Double("", b.PostShift[i]);
       if (reading) b.PostShift[i] = RoundDecimals(b.PostShift[i], 2);
     }
+    t.Close();
   }
   if (t.Since(218))
-    t.Byte(b.TwoPostDefault);
+    t.Byte("TwoPostDefault", b.TwoPostDefault);
   else if (reading)
     b.TwoPostDefault = 0;  // the post count of an older file is its own
   if (reading) std::fill(std::begin(b.WallPost), std::end(b.WallPost), std::uint8_t{0});
   if (t.Since(217)) {
-    for (std::uint8_t& post : b.WallPost) t.Byte(post);  // older: no wall posts
+    t.Open("WallPost", true);
+    for (std::uint8_t& post : b.WallPost) t.Byte("", post);  // older: no wall posts
+    t.Close();
   }
 
-  t.Check(t.Ok() && ExchangePhotos(data, c.Photos));
+  t.Check(t.Ok() && ExchangePhotos(data, c.Photos, log));
 
   if (t.Since(403)) {
-    for (double& shift : b.WallPostShift) t.Double(shift);  // older: 0, set above
+    t.Open("WallPostShift", true);
+    for (double& shift : b.WallPostShift) t.Double("", shift);  // older: 0, set above
+    t.Close();
   }
-  if (t.Since(402)) t.Check(t.Ok() && ExchangeParameters(data, b.Store));  // older: the design's store
+  if (t.Since(402)) t.Check(t.Ok() && ExchangeParameters(data, b.Store, log));  // older: the design's store
   return t.Ok();
 }
 
@@ -313,6 +327,68 @@ bool ReadAndApply(TAppData& data, TProjectDesign& design) {
   ClampToRanges(content.Building);
   content.BlindsAngle = std::clamp(content.BlindsAngle, 0.0, 90.0);
   Apply(content, design);
+  return true;
+}
+
+// Passes every field on and keeps what a refusal needs: the dotted name of
+// the field being read and the version the file gave.
+class TRecordPath final : public TRecordLog {
+ public:
+  explicit TRecordPath(TRecordLog& inner) : inner_(inner) {}
+
+  void At(std::string_view key) override {
+    if (!key.empty()) last_ = std::string(key);
+    inner_.At(key);
+  }
+  void Value(std::string_view key, const TStoredValue& value) override {
+    if (key == "version" && open_.empty()) version_ = std::get<std::uint32_t>(value);
+    inner_.Value(key, value);
+  }
+  void Open(std::string_view key, bool list) override {
+    open_.emplace_back(key);
+    last_.clear();
+    inner_.Open(key, list);
+  }
+  void Close() override {
+    if (!open_.empty()) open_.pop_back();
+    last_.clear();
+    inner_.Close();
+  }
+
+  std::optional<std::uint32_t> Version() const { return version_; }
+  std::string Field() const {
+    std::string path;
+    for (const std::string& key : open_) {
+      if (key.empty()) continue;
+      if (!path.empty()) path += '.';
+      path += key;
+    }
+    if (!last_.empty()) path += (path.empty() ? "" : ".") + last_;
+    return path;
+  }
+
+ private:
+  TRecordLog& inner_;
+  std::vector<std::string> open_;
+  std::string last_;
+  std::optional<std::uint32_t> version_;
+};
+
+class TNoRecordLog final : public TRecordLog {
+ public:
+  void At(std::string_view) override {}
+  void Value(std::string_view, const TStoredValue&) override {}
+  void Open(std::string_view, bool) override {}
+  void Close() override {}
+};
+
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
+  std::error_code code;
+  if (!std::filesystem::exists(path, code)) return error = "no such file", false;
+  if (!std::filesystem::is_regular_file(path, code)) return error = "not a file", false;
+  std::ifstream file(path, std::ios::binary);
+  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  if (!file && !file.eof()) return error = "cannot be read", false;
   return true;
 }
 
@@ -389,6 +465,47 @@ bool OpenProjectFromContent(std::span<const std::uint8_t> content, TProjectDesig
   TAppData data("");
   if (!data.LoadFromBytes(content, "")) return false;
   return ReadAndApply(data, design);
+}
+
+bool ReadProjectRecord(const std::string& path, TRecordLog& log, std::string& error) {
+  std::vector<std::uint8_t> bytes;
+  if (!ReadWholeFile(path, bytes, error)) return false;
+  if (bytes.size() <= kProjectSignature.size() ||
+      !std::equal(kProjectSignature.begin(), kProjectSignature.end(), bytes.begin()))
+    return error = "not a project file (wrong signature)", false;
+
+  TAppData data(path);
+  data.SetKey(ProjectCipherKey());
+  std::string shown;
+  bool loaded = false;
+  {
+    // The container's own messages become part of the one error line.
+    MessageCapture capture;
+    loaded = data.LoadFromBytes(bytes, kProjectSignature);
+    if (!capture.Messages().empty()) shown = " (" + ToUtf8(capture.Messages().front()) + ")";
+  }
+  if (!loaded) return error = "cannot be deciphered with the project key (wrong key or damaged)" + shown, false;
+
+  // A scratch content of a plain building and catalogue: nothing is applied.
+  TProjectContent content;
+  TBTLColorCatalog catalog;
+  const TBTLColorAccess access(catalog);
+  TRecordPath tracked(log);
+  if (ExchangeProject(data, content, access, &tracked)) return true;
+  const std::optional<std::uint32_t> version = tracked.Version();
+  if (!version) return error = "damaged or cut short before the format version", false;
+  if (*version < 1 || *version > kProjectVersion)
+    return error = "format version " + std::to_string(*version) + " is outside 1 to " +
+                   std::to_string(kProjectVersion),
+           false;
+  return error = "damaged or cut short at field '" + tracked.Field() + "'", false;
+}
+
+std::string ProjectFileProblem(const std::string& path) {
+  TNoRecordLog ignored;
+  std::string error;
+  if (!ReadProjectRecord(path, ignored, error)) return error;
+  return {};
 }
 
 std::string UserFolder() {

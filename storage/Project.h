@@ -17,6 +17,7 @@
 #include "quote/QuoteForm.h"
 #include "site/Photo.h"
 #include "site/SiteValues.h"
+#include "storage/RecordLog.h"
 
 namespace quintrel {
 
@@ -70,6 +71,17 @@ bool OpenProject(const std::string& path, TProjectDesign& design);
 // OpenProject on a file's deciphered content: the values behind the inner
 // signature (the version first).
 bool OpenProjectFromContent(std::span<const std::uint8_t> content, TProjectDesign& design);
+
+// Reads the record of the file at `path` without applying it: `log` hears
+// every field the file's version has, in file order, as stored. False, with
+// the reason in `error` (UTF-8, one line), for a missing file, a wrong
+// signature, a file the project key does not decipher, a version outside 1
+// to kProjectVersion, or a record damaged or cut short (naming the field).
+bool ReadProjectRecord(const std::string& path, TRecordLog& log, std::string& error);
+
+// Why the file at `path` cannot be opened as a project, in one line (UTF-8);
+// empty when its record reads.
+std::string ProjectFileProblem(const std::string& path);
 
 // The per-user folder: the user's documents folder followed by
 // "Brondel/Quintrel/"; created with any missing parents.

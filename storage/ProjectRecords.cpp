@@ -26,70 +26,78 @@ std::uint64_t RailingSlotMinBytes(const TRecordTransfer& t) {
 
 }  // namespace
 
-bool ExchangeParameters(TAppData& data, TBTLParameters& store) {
-  TRecordTransfer t(data);
+bool ExchangeParameters(TAppData& data, TBTLParameters& store, TRecordLog* log) {
+  TRecordTransfer t(data, log);
   auto count = static_cast<std::uint32_t>(store.Count());
-  t.Unsigned(count);
+  t.Count("count", count);
   if (!t.Fits(count, kParameterBytes)) return false;
   if (t.Reading()) {
     store.Clear();
+    t.Open("parameters", true);
     for (std::uint32_t i = 0; i < count && t.Ok(); ++i) {
       TBTLParameter p;
-      t.Int(p.Kind);
-      t.Int(p.Index);
-      t.Double(p.Value);
+      t.Open("");
+      t.Int("kind", p.Kind);
+      t.Int("index", p.Index);
+      t.Double("value", p.Value);
+      t.Close();
       if (t.Ok()) store.Append(p.Kind, p.Index, p.Value);
     }
+    t.Close();
   } else {
     for (int i = 0; i < store.Count(); ++i) {
       TBTLParameter* p = store.Get(i);
-      t.Int(p->Kind);
-      t.Int(p->Index);
-      t.Double(p->Value);
+      t.Int("kind", p->Kind);
+      t.Int("index", p->Index);
+      t.Double("value", p->Value);
     }
   }
   return t.Ok();
 }
 
-bool ExchangeQuoteForm(TAppData& data, TBTLQuoteForm& form) {
-  TRecordTransfer t(data);
-  t.Text(form.Name);
-  t.Text(form.Email);
-  t.Text(form.Phone);
-  t.Text(form.Address);
-  t.Text(form.Town);
-  t.Text(form.PostCode);
-  t.Text(form.Province);
+bool ExchangeQuoteForm(TAppData& data, TBTLQuoteForm& form, TRecordLog* log) {
+  TRecordTransfer t(data, log);
+  t.Open("quoteForm");
+  t.Text("name", form.Name);
+  t.Text("email", form.Email);
+  t.Text("phone", form.Phone);
+  t.Text("address", form.Address);
+  t.Text("town", form.Town);
+  t.Text("postCode", form.PostCode);
+  t.Text("province", form.Province);
   if (t.Since(6))
-    t.Text(form.Country);
+    t.Text("country", form.Country);
   else if (t.Reading())
     form.Country.clear();  // the form had no country yet
-  t.Text(form.Remarks);
+  t.Text("remarks", form.Remarks);
   if (t.Since(5))
-    t.Byte(form.OwnMounting);
+    t.Byte("ownMounting", form.OwnMounting);
   else if (t.Reading())
     form.OwnMounting = 1;  // before the choice existed every customer mounted
+  t.Close();
   return t.Ok();
 }
 
-bool ExchangePhoto(TAppData& data, TBTLPhoto& photo) {
-  TRecordTransfer t(data);
+bool ExchangePhoto(TAppData& data, TBTLPhoto& photo, TRecordLog* log) {
+  TRecordTransfer t(data, log);
+  t.Open("");
   std::string name = FileNameOf(photo.Path);
-  t.Text(name);
+  t.Text("name", name);
   if (t.Reading()) photo.Path = name;
-  t.Int(photo.TexWidth);
-  t.Int(photo.TexHeight);
+  t.Int("width", photo.TexWidth);
+  t.Int("height", photo.TexHeight);
   std::uint8_t present = photo.HasJpegCopy() ? 1 : 0;
-  t.Byte(present);
+  t.Count("jpegPresent", present);
   if (present != 0) {
     auto size = static_cast<std::uint32_t>(photo.JpegCopy.size());
-    t.Unsigned(size);
+    t.Unsigned("jpegBytes", size);
     if (t.Reading()) {
       // Sized only once the bytes are known to be there; a size of 0 reads
       // as no copy.
       photo.JpegCopy.clear();
       if (t.Fits(size, 1) && size > 0) {
         photo.JpegCopy.resize(size);
+        t.At("jpeg");
         t.Check(data.Exchange(photo.JpegCopy.data(), static_cast<std::int32_t>(size)));
       }
     } else if (size > 0) {
@@ -97,30 +105,34 @@ bool ExchangePhoto(TAppData& data, TBTLPhoto& photo) {
     }
   } else if (t.Reading()) {
     photo.JpegCopy.clear();
+    t.Note("jpegBytes", std::uint32_t{0});
   }
-  t.Double(photo.Angle);
-  t.Double(photo.Distance);
-  t.Double(photo.EyeHeight);
-  t.Double(photo.PanX);
-  t.Double(photo.PanY);
+  t.Double("Angle", photo.Angle);
+  t.Double("Distance", photo.Distance);
+  t.Double("EyeHeight", photo.EyeHeight);
+  t.Double("PanX", photo.PanX);
+  t.Double("PanY", photo.PanY);
+  t.Close();
   return t.Ok();
 }
 
-bool ExchangePhotos(TAppData& data, TMKList<TBTLPhoto>& photos) {
-  TRecordTransfer t(data);
+bool ExchangePhotos(TAppData& data, TMKList<TBTLPhoto>& photos, TRecordLog* log) {
+  TRecordTransfer t(data, log);
   std::int32_t count = photos.Count();
-  t.Int(count);
+  t.Count("photoCount", count);
   if (!t.Ok()) return false;
   if (t.Reading()) {
     // The program never keeps more; a larger count is damage.
     if (count < 0 || count > TBTLPhotoList::kMaxPhotos || !t.Fits(static_cast<std::uint64_t>(count), kPhotoMinBytes))
       return false;
     photos.Clear();
+    t.Open("photos", true);
     for (std::int32_t i = 0; i < count && t.Ok(); ++i) {
       auto* photo = new TBTLPhoto;
       photos.Add(photo);
-      t.Check(ExchangePhoto(data, *photo));
+      t.Check(ExchangePhoto(data, *photo, log));
     }
+    t.Close();
   } else {
     // The photos' pictures are most of a project's bytes: room for all of
     // them at once, rather than the content moved as each one is appended.
@@ -142,33 +154,39 @@ TRailingList RailingsOf(const TBTLRailingManager& manager) {
   return list;
 }
 
-bool ExchangeRailings(TAppData& data, TRailingList& railings) {
-  TRecordTransfer t(data);
-  t.Int(railings.Style);
+bool ExchangeRailings(TAppData& data, TRailingList& railings, TRecordLog* log) {
+  TRecordTransfer t(data, log);
+  t.Open("railings");
+  t.Int("style", railings.Style);
   auto count = static_cast<std::int32_t>(railings.Slots.size());
-  t.Int(count);
+  t.Count("count", count);
   if (count < 0 || !t.Fits(static_cast<std::uint64_t>(count), RailingSlotMinBytes(t))) return false;
   if (t.Reading()) railings.Slots.assign(static_cast<std::size_t>(count), TRailingRecord{});
+  t.Open("slots", true);
   for (TRailingRecord& slot : railings.Slots) {
+    t.Open("");
     if (t.Since(216)) {
       // The code's high byte has never been used.
       std::uint16_t code = static_cast<std::uint8_t>(slot.Code);
-      t.Word(code);
+      t.Word("code", code);
       const auto low = static_cast<std::uint8_t>(code & 0xFF);
       // A code no add-on has is damage; the slot keeps the railing rather
       // than an add-on nothing can build.
       slot.Code = low <= static_cast<std::uint8_t>(TAddOnCode::RearBeam) ? static_cast<TAddOnCode>(low)
                                                                           : TAddOnCode::Railing;
     }  // older files: every slot holds a railing, the only add-on there was
-    if (t.Since(223)) t.Double(slot.WingWidth);  // older: no wing blinds yet, 0
-    t.Text(slot.Name);
-    t.Double(slot.X);
-    t.Double(slot.Z);
-    t.Double(slot.Length);
-    t.Byte(slot.Orientation);
-    t.Byte(slot.Active);
+    if (t.Since(223)) t.Double("wingWidth", slot.WingWidth);  // older: no wing blinds yet, 0
+    t.Text("name", slot.Name);
+    t.Double("x", slot.X);
+    t.Double("z", slot.Z);
+    t.Double("length", slot.Length);
+    t.Byte("orientation", slot.Orientation);
+    t.Byte("active", slot.Active);
+    t.Close();
     if (!t.Ok()) break;
   }
+  t.Close();
+  t.Close();
   return t.Ok();
 }
 

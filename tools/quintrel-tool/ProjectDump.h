@@ -13,8 +13,4 @@ namespace quintrel {
 // is damaged or cut short.
 bool DumpProject(const std::string& path, nlohmann::ordered_json& out, std::string& error);
 
-// Why `path` cannot be opened as a project: the reason DumpProject gives, or
-// a general one when the record reads.
-std::string ProjectFileProblem(const std::string& path);
-
 }  // namespace quintrel

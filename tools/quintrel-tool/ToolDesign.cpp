@@ -6,7 +6,7 @@
 
 #include "core/Messages.h"
 #include "core/Text.h"
-#include "tools/quintrel-tool/ProjectDump.h"
+#include "storage/Project.h"
 
 namespace quintrel {
 namespace {
@@ -40,7 +40,9 @@ bool LoadDesign(const TDesignSource& source, TDesignDocument& design, std::strin
       opened = OpenProject(source.Project, project);
     }
     if (!opened) {
-      error = "cannot open project file '" + source.Project + "': " + ProjectFileProblem(source.Project);
+      std::string problem = ProjectFileProblem(source.Project);
+      if (problem.empty()) problem = "its record cannot be applied";
+      error = "cannot open project file '" + source.Project + "': " + problem;
       return false;
     }
   }
