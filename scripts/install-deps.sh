@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core libfreetype-dev
   xvfb xauth
+  xdotool xclip imagemagick
 )
 
 missing=()
