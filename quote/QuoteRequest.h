@@ -1,0 +1,112 @@
+// The quote request: the design, the customer's data and the two quote
+// documents posted to the firm's quote service in one multipart request,
+// and the whole send as the "Send" button and Ctrl+B run it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/ColorSlots.h"
+#include "model/Shed.h"
+#include "quote/HttpPost.h"
+#include "quote/Multipart.h"
+#include "quote/QuoteForm.h"
+
+namespace quintrel {
+
+// The settings behind a request: the service's address ("quote_url") and
+// the stall timeout in seconds ("quote_timeout", 60 unless set).
+struct TQuoteService {
+  std::string Url;
+  TPostOptions Options;
+};
+TQuoteService QuoteServiceFromSettings();
+
+// File names of the request's files in the per-user folder.
+inline constexpr const char* kQuoteProjectBaseName = "Carport";
+inline constexpr const char* kQuotePreviewFileName = "konstrukcja.jpg";
+inline constexpr const char* kQuoteLogoFileName = "logo.png";
+
+// Everything one request carries, texts as they go out (UTF-8).
+struct TQuoteRequest {
+  std::string Document;          // bilingual labels, for the firm
+  std::string CustomerDocument;  // the customer's language only
+  std::string Subject;
+  std::string Language;          // "PL", "EN", "DE" or "FR"
+  bool Confirmation = true;      // the service mails the customer a copy
+  std::string CustomerName;
+  std::string PreviewPath;
+  std::string LogoPath;
+  std::string ProjectPath;
+};
+
+// "PL", "EN", "DE" or "FR" for an interface language; "PL" for any other.
+std::string QuoteLanguage(std::string_view interfaceLanguage);
+
+// The subject line (Windows-1250): the translated request wording, the
+// carport's name, "for" and the customer's name and e-mail address, and
+// `dateTime` ("yyyy-mm-dd hh:nn:ss") in brackets.
+std::string QuoteSubject(std::string_view carportName, const TBTLQuoteForm& form, std::string_view dateTime);
+
+// The local date and time as "yyyy-mm-dd hh:nn:ss".
+std::string LocalDateTimeText();
+
+// The request's parts in the service's order: "data", "data2", "t"
+// (these three base-128 encoded), "lang", "ver", "veric", "conf" (only with
+// the confirmation), "rname", the files "f1" (preview), "f2" (logo), "f3"
+// (project) and "f3n" (the project's file name). False, with the reason,
+// when a file can't be read.
+bool BuildQuoteParts(const TQuoteRequest& request, std::vector<TFormPart>& parts, std::string& error);
+
+struct TQuoteOutcome {
+  bool Sent = false;
+  std::string Reason;  // why not, in English, for logs and the tool
+};
+
+// Posts the request; sent exactly when the service answered with a success
+// status and the body "OK" and nothing else.
+TQuoteOutcome PostQuote(const TQuoteRequest& request, const TQuoteService& service,
+                        const TUploadProgress& progress);
+
+// What a quote request needs from the program around it: the design and
+// the customer's data, the project copy and the preview (written by layers
+// the quote code does not reach), and the panel changes the customer sees.
+class TQuoteRequestHost {
+ public:
+  virtual ~TQuoteRequestHost() = default;
+
+  virtual const TBTLQuoteForm& QuoteForm() const = 0;
+  virtual const TBTLShed& Shed() const = 0;
+  virtual const TBTLObject& Colors() const = 0;
+  // The "SendMail" check box of the quote panel.
+  virtual bool SendConfirmation() const = 0;
+
+  // The per-user path of a base name, with the project extension.
+  virtual std::string UserFilePath(std::string_view baseName) = 0;
+  // Writes the design as a project file; false when it can't be written.
+  virtual bool SaveProject(const std::string& path) = 0;
+  // Writes the preview JPEG ("konstrukcja.jpg") into `folder` and returns
+  // its path; empty when none was written.
+  virtual std::string MakePreview(const std::string& folder) = 0;
+
+  // The quote panel closes and the progress panel opens with `status`.
+  virtual void OpenProgressPanel(const std::string& status) {}
+  // The gauge: `sent` of `total` bytes. The frame is redrawn here, which
+  // keeps the window alive while the request blocks.
+  virtual void ShowProgress(std::uint64_t sent, std::uint64_t total) {}
+  // The gauge hides, the progress panel closes, and the quote panel and the
+  // panel open before it come back.
+  virtual void CloseProgressPanel() {}
+};
+
+// The whole request: checks the customer's data and the service address,
+// writes the project copy, the preview and the logo, posts, removes the
+// project copy and the preview again, and tells the customer the outcome
+// through ShowMessage. The design and the customer's data are not changed.
+TQuoteOutcome SendQuoteRequest(TQuoteRequestHost& host, const TQuoteService& service);
+// The same with the service from the settings.
+TQuoteOutcome SendQuoteRequest(TQuoteRequestHost& host);
+
+}  // namespace quintrel

@@ -1,0 +1,83 @@
+// The reference quote service run as a child process for one test: started
+// on a free port of 127.0.0.1 with a store folder of its own, stopped with
+// SIGTERM at the end.
+#pragma once
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace quintrel::testing {
+
+class TServiceProcess {
+ public:
+  // `extra` are further options (--answer, --status, --stall). Port() is 0
+  // when the service did not come up.
+  TServiceProcess(const std::string& program, const std::string& store, const std::string& log,
+                  std::vector<std::string> extra = {})
+      : log_(log) {
+    std::vector<std::string> words = {program, "--port", "0", "--store", store};
+    words.insert(words.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    if (pid_ > 0) WaitForPort();
+  }
+  ~TServiceProcess() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+  }
+  TServiceProcess(const TServiceProcess&) = delete;
+  TServiceProcess& operator=(const TServiceProcess&) = delete;
+
+  int Port() const { return port_; }
+  std::string Log() const {
+    std::ifstream file(log_);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+
+ private:
+  void WaitForPort() {
+    const std::regex listening("listening on http://127\\.0\\.0\\.1:([0-9]+)/");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::smatch match;
+      const std::string text = Log();
+      if (std::regex_search(text, match, listening)) {
+        port_ = std::stoi(match[1]);
+        return;
+      }
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
+  std::string log_;
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+}  // namespace quintrel::testing
