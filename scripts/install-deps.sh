@@ -13,6 +13,7 @@ packages=(
   fonts-dejavu-core libfreetype-dev
   xvfb xauth
   xdotool xclip imagemagick
+  libcpp-httplib-dev
 )
 
 missing=()
