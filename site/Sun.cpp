@@ -129,6 +129,13 @@ std::optional<TSunPosition> SolarPosition(double timeZone, std::string_view date
   return SolarPosition(timeZone, *time, longitude, latitude);
 }
 
+TSunlight SiteSunlight(const TSiteValues& site, double previousAmbient) {
+  std::optional<TSunPosition> sun = SolarPosition(site.timeZone, site.dateText, site.longitude, site.latitude);
+  if (!sun) sun = SolarPosition(site.timeZone, DateTimeText(site.dateTime), site.longitude, site.latitude);
+  if (!sun) sun = SolarPosition(site.timeZone, DateTimeText(kStartDateTime), site.longitude, site.latitude);
+  return SunlightFor(sun.value_or(TSunPosition{}), site.azimuth, previousAmbient);
+}
+
 double DaylightAmbient(double elevation) {
   return elevation <= 30 ? 0.2 + std::fabs(elevation) * 0.7 / 30 : 0.7;
 }

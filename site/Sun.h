@@ -11,6 +11,8 @@
 
 namespace quintrel {
 
+struct TSiteValues;
+
 // A local clock reading as the site's date text spells it.
 struct TLocalTime {
   int Year = 0;
@@ -61,6 +63,11 @@ struct TSunlight {
 // The light for the sun at `sun` with the model turned by `siteAzimuth`
 // degrees; at night the ambient level stays `previousAmbient`.
 TSunlight SunlightFor(const TSunPosition& sun, double siteAzimuth, double previousAmbient);
+
+// The light for the site's place, date, time zone and orientation. A date
+// text that cannot be read (a damaged project) falls back to the date number
+// kept with it, and failing that to the start date.
+TSunlight SiteSunlight(const TSiteValues& site, double previousAmbient);
 
 // The ambient level by day for an elevation in degrees: rising from 0.2 at
 // the horizon to 0.9 at 30 degrees, and 0.7 above that.

@@ -154,5 +154,18 @@ TEST(Sunlight, TheSunPointFollowsTheSunAndTheSiteAzimuth) {
   EXPECT_NEAR(turned.SunPoint.z, -straight.SunPoint.x, 1e-6);
 }
 
+TEST(Sunlight, ASiteWithADamagedDateTextFallsBackToItsDateNumber) {
+  TSiteValues site;
+  const TSunlight noon = SiteSunlight(site, kStartAmbientLevel);
+  EXPECT_NEAR(noon.Sun.Elevation, 58.7, 0.05);
+
+  site.SetDateTime(DayNumber(2015, 7, 1));  // midnight
+  site.dateText = "01.07.2015";
+  EXPECT_NEAR(SiteSunlight(site, kStartAmbientLevel).Sun.Elevation, -12.4, 0.1);
+
+  site.dateTime = std::nan("");
+  EXPECT_EQ(SiteSunlight(site, kStartAmbientLevel).Sun.Elevation, noon.Sun.Elevation);
+}
+
 }  // namespace
 }  // namespace quintrel

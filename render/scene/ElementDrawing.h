@@ -1,0 +1,42 @@
+// OpenGL drawing of generated geometry: one solid's drawing record as
+// immediate-mode faces, a geometry in its two passes (opaque, then glass and
+// polycarbonate), and the haloed outlines of picked objects.
+#pragma once
+
+#include <vector>
+
+#include "core/Vector.h"
+#include "geometry/Element3D.h"
+#include "geometry/Geometry.h"
+#include "geometry/Polygon.h"
+
+namespace quintrel {
+
+// Binds scene texture `texture` from the renderer's table; untextured for
+// None, for a picture that did not load and while there is no renderer.
+void BindSceneTextureOrNone(SceneTexture texture);
+
+// Emits a drawing record: binds its material's texture, sets its colour,
+// multiplies its placement into the model-view matrix around the faces and
+// sends each face with its normals and texture coordinates.
+void DrawElementDrawing(const TElementDrawing& drawing);
+
+// One element as it draws in the normal or the shadow pass; its colour slot
+// is read now.
+void DrawElement(TBTLElement3D& element, bool shadowPass);
+
+// Every element of `geometry`, the opaque ones first and the translucent
+// panes after them, so that blending shows the structure through the panes.
+// Unless the geometry says it manages the depth state itself, depth testing
+// is switched on for the passes and off afterwards.
+void DrawGeometry(TBTLGeometry& geometry, bool shadowPass);
+
+// A polyline as a wide, half-transparent halo strip under a narrow opaque
+// one, untextured, in the current depth and lighting state.
+void DrawHaloStrip(const std::vector<TPoint3D>& points, double r, double g, double b, const TOutlineStyle& style);
+
+// An object's outline in (r, g, b) with the picked-object halo, drawn over
+// everything: depth testing and lighting are off for it and on afterwards.
+void DrawObjectOutline(const TBTLObject3D& object, double r, double g, double b);
+
+}  // namespace quintrel
