@@ -74,7 +74,6 @@ void TGraphics::ApplyView(const TViewState& view) {
   PanX = view.PanX;
   PanY = view.PanY;
   ShowPavement = view.ShowPavement;
-  FullWindow = view.FullWindow;
 }
 
 void TGraphics::StoreView(TViewState& view) const {
@@ -86,7 +85,6 @@ void TGraphics::StoreView(TViewState& view) const {
   view.PanX = PanX;
   view.PanY = PanY;
   view.ShowPavement = ShowPavement;
-  view.FullWindow = FullWindow;
 }
 
 void TGraphics::UpdateViewSize() {

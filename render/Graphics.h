@@ -66,7 +66,8 @@ class TGraphics {
 
   TRenderContext* Context() const { return context_.get(); }
 
-  // The view values a design carries, in and out.
+  // The view values a design carries, in and out: camera pose and scenery
+  // switches. The window layout (FullWindow) is the shell's to switch.
   void ApplyView(const TViewState& view);
   void StoreView(TViewState& view) const;
 

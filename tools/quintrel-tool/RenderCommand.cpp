@@ -1,12 +1,161 @@
-// quintrel-tool render: draw one frame offscreen and write it as PNG or JPEG.
+// quintrel-tool render: draw one frame offscreen with the program's renderer
+// and write it as PNG or JPEG. The design's stored camera, scenery and site
+// are used unless an option overrides them.
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Vector.h"
+#include "i18n/Localisation.h"
+#include "imaging/ImageExt.h"
+#include "render/BuildingFrameClient.h"
+#include "render/Capture.h"
+#include "render/HeadlessRenderer.h"
+#include "render/Renderer.h"
+#include "site/SiteValues.h"
+#include "site/Sun.h"
 #include "tools/quintrel-tool/ToolCommands.h"
 
 namespace quintrel {
+namespace {
+
+constexpr int kJpegQuality = 90;
+constexpr int kLargestSide = 16384;
+
+struct TRenderOptions {
+  TSourceOptions Source;
+  std::string Size = "850x500";
+  std::string Language = "PL";
+  bool Ui = false;
+  std::string Out;
+  // Overrides of the design's own values; unset keeps them.
+  std::optional<double> Angle, EyeHeight, Distance, PanX, PanY;
+  std::optional<std::string> Time;
+  std::optional<double> Latitude, Longitude, Azimuth;
+  std::optional<int> TimeZone, Shadow, Ground, Panorama, Dimensions;
+};
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  try {
+    std::size_t used = 0;
+    width = std::stoi(text.substr(0, x), &used);
+    if (used != x) return false;
+    height = std::stoi(text.substr(x + 1), &used);
+    if (used != text.size() - x - 1) return false;
+  } catch (...) {
+    return false;
+  }
+  return width >= 1 && height >= 1 && width <= kLargestSide && height <= kLargestSide;
+}
+
+// Applies the overrides; false, with the reason, for a value that cannot be.
+bool ApplyOverrides(const TRenderOptions& o, TDesignDocument& design, std::string& error) {
+  for (const std::optional<double>* value :
+       {&o.Angle, &o.EyeHeight, &o.Distance, &o.PanX, &o.PanY, &o.Latitude, &o.Longitude, &o.Azimuth})
+    if (*value && !std::isfinite(**value)) {
+      error = "camera and site values must be finite numbers";
+      return false;
+    }
+  TViewState& view = design.View;
+  if (o.Angle) view.RigAngle = *o.Angle;
+  if (o.EyeHeight) view.EyeHeight = *o.EyeHeight;
+  if (o.Distance) view.Distance = *o.Distance;
+  if (o.PanX) view.PanX = *o.PanX;
+  if (o.PanY) view.PanY = *o.PanY;
+  if (o.Ground) view.GroundKind = *o.Ground;
+  if (o.Panorama) view.PanoramaMode = *o.Panorama;
+  if (o.Dimensions) view.dimensionsShown = static_cast<std::uint8_t>(*o.Dimensions);
+  TSiteValues& site = design.Site;
+  if (o.Time) {
+    const std::optional<TLocalTime> time = ParseDateText(*o.Time);
+    if (!time) {
+      error = "cannot read the time '" + *o.Time + "': expected yyyy-mm-dd hh:nn:ss";
+      return false;
+    }
+    site.SetDateTime(DayNumber(time->Year, time->Month, time->Day) +
+                     (time->Hour * 3600.0 + time->Minute * 60.0 + time->Second) / 86400.0);
+  }
+  if (o.Latitude) site.latitude = *o.Latitude;
+  if (o.Longitude) site.longitude = *o.Longitude;
+  if (o.TimeZone) site.timeZone = *o.TimeZone;
+  if (o.Azimuth) site.azimuth = *o.Azimuth;
+  if (o.Shadow) site.shadow = static_cast<std::uint8_t>(*o.Shadow);
+  return true;
+}
+
+int RunRender(TRenderOptions& o) {
+  int width = 0, height = 0;
+  if (!ParseSize(o.Size, width, height)) {
+    std::cerr << "quintrel-tool: --size must be WIDTHxHEIGHT with sides from 1 to " << kLargestSide << '\n';
+    return kBadUsage;
+  }
+  const ImageFileKind kind = ImageFileKindOf(o.Out);
+  if (kind != ImageFileKind::Png && kind != ImageFileKind::Jpeg) {
+    std::cerr << "quintrel-tool: the output must be a .png or .jpg file\n";
+    return kBadUsage;
+  }
+  if (o.Ui) {
+    // FIXME: the design tool's frame client (window controls, menus, panels)
+    // plugs in here once the design tool is part of the build; until then
+    // only the view without the interface can be drawn.
+    return Fail("--ui needs the design tool's interface, which this build does not have yet");
+  }
+
+  TDesignDocument design;
+  std::string error;
+  if (!LoadDesign(o.Source.Get(), design, error)) return Fail(error);
+  if (!ApplyOverrides(o, design, error)) return Fail(error);
+
+  InitLanguage("");
+  SetInterfaceLanguage(o.Language);
+
+  auto headless = THeadlessRenderer::Create(width, height, error);
+  if (!headless) return Fail("no OpenGL context for drawing: " + error);
+  TBuildingFrameClient client(design);
+  Renderer->SetFrameClient(&client);
+  client.ApplyDesign(*Graphics);
+  // The billboards face the camera's heading and speak the language asked for.
+  design.Shed->BillboardLanguage = o.Language;
+  design.Shed->BillboardYaw = DegToRad(90 - Graphics->Rig->Angle - Graphics->GroundAngle);
+  design.Shed->PlaceBillboards();
+
+  TImageExt image;
+  const bool captured = CapturePreview(image);
+  Renderer->SetFrameClient(nullptr);
+  if (!captured) return Fail("the frame could not be read back");
+  if (!image.SaveImage(o.Out, kJpegQuality)) return Fail("cannot write '" + o.Out + "'");
+  return 0;
+}
+
+}  // namespace
 
 TToolCommand AddRenderCommand(CLI::App& app) {
   CLI::App* sub = app.add_subcommand("render", "draw one frame offscreen and write it as PNG or JPEG");
-  sub->allow_extras();
-  return {sub, [] { return NotAvailable("render"); }};
+  auto o = std::make_shared<TRenderOptions>();
+  o->Source.AddTo(sub);
+  sub->add_option("--size", o->Size, "the picture's size, WIDTHxHEIGHT (default 850x500)");
+  sub->add_option("--language", o->Language, "billboard and interface language")
+      ->check(CLI::IsMember({"PL", "EN", "DE", "FR"}));
+  sub->add_flag("--ui", o->Ui, "the whole window with its interface, in the full-window layout");
+  sub->add_option("--angle", o->Angle, "camera rig angle, degrees");
+  sub->add_option("--eye-height", o->EyeHeight, "eye height above the point looked at, metres");
+  sub->add_option("--distance", o->Distance, "horizontal distance of the eye, metres");
+  sub->add_option("--pan-x", o->PanX, "sideways shift of the view, metres");
+  sub->add_option("--pan-y", o->PanY, "upward shift of the view, metres");
+  sub->add_option("--time", o->Time, "site date and time, \"yyyy-mm-dd hh:nn:ss\"");
+  sub->add_option("--lat", o->Latitude, "site latitude, degrees north");
+  sub->add_option("--lon", o->Longitude, "site longitude, degrees east");
+  sub->add_option("--tz", o->TimeZone, "hours to add to the local time to get UTC");
+  sub->add_option("--azimuth", o->Azimuth, "site azimuth, degrees");
+  sub->add_option("--shadow", o->Shadow, "the sun's shadow, 0 or 1")->check(CLI::Range(0, 1));
+  sub->add_option("--ground", o->Ground, "0 plain, 1 grass, 2 concrete")->check(CLI::Range(0, 2));
+  sub->add_option("--panorama", o->Panorama, "the panorama around the scene, 0 or 1")->check(CLI::Range(0, 1));
+  sub->add_option("--dimensions", o->Dimensions, "the dimension chains, 0 or 1")->check(CLI::Range(0, 1));
+  sub->add_option("OUT", o->Out, "the picture to write, .png or .jpg")->required();
+  return {sub, [o] { return RunRender(*o); }};
 }
 
 }  // namespace quintrel

@@ -1,0 +1,184 @@
+// Frames of the carport's drawing on the offscreen context, with a few boxes
+// in place of the generated carport: the sun's shadow on the ground only
+// while the switch is on and the sun is up, glass that shows what stands
+// behind it, colour slots read when the lists are compiled, black colours
+// drawn with their alternative texture, and the rose only by day.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "geometry/ColorSlot.h"
+#include "model/StructureShapes.h"
+#include "render/scene/BuildingDrawing.h"
+#include "site/SiteValues.h"
+#include "storage/DesignDocument.h"
+#include "tests/render/RenderFixture.h"
+
+namespace quintrel {
+namespace {
+
+// The frame client a design tool would be, drawing the carport through the
+// scene drawer.
+class SceneClient : public TFrameClient {
+ public:
+  explicit SceneClient(TBTLShed& shed) : shed_(shed) {}
+
+  void DrawPickGeometry(TGraphics&) override { drawer.DrawPickGeometry(shed_); }
+  void UpdateSunlight(TGraphics& g) override { drawer.UpdateSunlight(g, site, view); }
+  void DrawScene(TGraphics& g) override { drawer.DrawScene(g, shed_, view); }
+  void DrawRailings(TGraphics&) override { drawer.DrawRailings(shed_); }
+  void DrawSecondGeometry(TGraphics&) override { drawer.DrawSecondGeometry(shed_); }
+  void DrawBuildingOverlays(TGraphics& g) override { drawer.DrawOverlays(g, shed_, view); }
+
+  TBuildingDrawer drawer;
+  TSiteValues site;
+  TBuildingView view;
+
+ private:
+  TBTLShed& shed_;
+};
+
+class SceneFrameTest : public RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    // An empty carport: the tests put their own solids in.
+    TBTLShed& shed = *design_.Shed;
+    shed.Geometry.Clear();
+    shed.RoofGeometry.Clear();
+    shed.PickGeometry.Clear();
+    shed.Structure.Clear();
+    shed.Hovered = nullptr;
+    if (Renderer) Renderer->SetFrameClient(&client_);
+    // Looking down from the +x side onto the point 1 above the centre.
+    Graphics->Rig->Angle = 90;
+    Graphics->Rig->EyeHeight = 8;
+    Graphics->Distance = 6;
+    Graphics->ShowPavement = 0;
+    Graphics->PanoramaMode = 0;
+  }
+
+  TBTLGeometry& Solids() { return design_.Shed->Geometry; }
+
+  // A box x0 - c .. x0 along x, z0 - e .. z0 + e across, y0 .. y0 + d up.
+  TBTLLoft3D* Box(TBTLGeometry& geometry, const TColorSlot* color, double c, double d, double e, double x0,
+                  double y0, double z0, SceneTexture texture = SceneTexture::None, double alpha = 1) {
+    return AddBox(geometry, "", texture, 1, 1, color, nullptr, alpha, c, d, e, x0, y0, z0);
+  }
+
+  // Draws two frames (the second sees the sky colour and light the first
+  // computed) and returns the pixel showing scene point p.
+  Rgb Look(const TPoint3D& p, bool rebuild = true) {
+    Graphics->RebuildLists = rebuild ? 1 : 0;
+    DrawAndRead();
+    Graphics->RebuildLists = rebuild ? 1 : 0;
+    return PixelOf(DrawAndRead(), p);
+  }
+
+  static Rgb PixelOf(const TImageExt& image, const TPoint3D& p) {
+    TPoint2D screen;
+    Renderer->Camera->ProjectPoint(p, screen);
+    const int x = static_cast<int>(screen.x), y = kViewTop + static_cast<int>(screen.y);
+    EXPECT_TRUE(x >= 0 && x < kWidth && y >= kViewTop && y < kViewTop + Graphics->ViewHeight)
+        << "point off the view: " << p.x << ' ' << p.y << ' ' << p.z;
+    return Pixel(image, x, y);
+  }
+
+  static int Sum(const Rgb& c) { return c.R + c.G + c.B; }
+
+  TDesignDocument design_;
+  SceneClient client_{*design_.Shed};
+};
+
+TEST_F(SceneFrameTest, TheSunsShadowDarkensTheGroundOnlyWhileTheSwitchIsOn) {
+  // A slab 2 above the ground; the noon sun over Gdańsk (high in the south,
+  // the scene's -x side) lays its shadow towards +x, past the slab's edge
+  // where the camera sees the ground.
+  Box(Solids(), nullptr, 2, 0.1, 1, 1, 2, 0);
+  const TPoint3D inShadow{1.8, 0, 0.1}, outside{-1, 0, 2.5};
+
+  const Rgb lit = Look(inShadow);
+  const Rgb litOutside = Look(outside);
+  client_.view.Shadow = true;
+  const Rgb shaded = Look(inShadow);
+  const Rgb shadedOutside = Look(outside);
+  EXPECT_LT(Sum(shaded), Sum(lit) * 0.9) << Sum(shaded) << " vs " << Sum(lit);
+  EXPECT_NEAR(Sum(shadedOutside), Sum(litOutside), 3);
+
+  // At midnight the switch stays on, but a sun below the horizon casts none.
+  client_.site.SetDateTime(DayNumber(2015, 7, 1));
+  const Rgb nightShadowOn = Look(inShadow);
+  client_.view.Shadow = false;
+  const Rgb nightShadowOff = Look(inShadow);
+  EXPECT_NEAR(Sum(nightShadowOn), Sum(nightShadowOff), 3);
+  EXPECT_EQ(Graphics->BackColor.R, 0);
+}
+
+TEST_F(SceneFrameTest, GlassShowsWhatStandsBehindItWhereverItIsListed) {
+  TFixedColorSlot red(TRgba{255, 0, 0, 255});
+  // The pane comes first in the list; the glass is still drawn after the
+  // box behind it.
+  TBTLLoft3D* pane = Box(Solids(), nullptr, 0.01, 3, 1.5, 1, 0, 0, SceneTexture::Glass, 0.4);
+  Box(Solids(), &red, 1, 2, 0.5, -0.5, 0, 0);
+  const TPoint3D behind{-0.5, 1, 0};
+
+  const Rgb throughGlass = Look(behind);
+  EXPECT_GT(throughGlass.R, throughGlass.G + 40);
+  EXPECT_GT(throughGlass.R, throughGlass.B + 40);
+
+  pane->Texture = SceneTexture::None;
+  pane->Alpha = 1;
+  const Rgb throughBoard = Look(behind);
+  EXPECT_LT(std::abs(throughBoard.R - throughBoard.G), 20);
+}
+
+TEST_F(SceneFrameTest, ColourSlotsRecolourWhenTheListsAreCompiledWithoutRegenerating) {
+  TFixedColorSlot slot(TRgba{255, 0, 0, 255});
+  Box(Solids(), &slot, 1, 1, 1, 0.5, 0, 0);
+  const TPoint3D top{0, 1, 0};
+
+  const Rgb red = Look(top);
+  EXPECT_GT(red.R, red.B + 60);
+
+  slot.Set(TRgba{0, 0, 255, 255});
+  const Rgb replayed = Look(top, false);
+  EXPECT_EQ(replayed.R, red.R);
+  EXPECT_EQ(replayed.B, red.B);
+  const Rgb blue = Look(top);
+  EXPECT_GT(blue.B, blue.R + 60);
+}
+
+TEST_F(SceneFrameTest, PureBlackDrawsTheAlternativeTexture) {
+  TFixedColorSlot black(TRgba{0, 0, 0, 255});
+  TBTLLoft3D* box = Box(Solids(), &black, 1, 1, 1, 0.5, 0, 0);
+  // The side facing the camera, away from the sun, where no highlight falls.
+  const TPoint3D side{0.5, 0.5, 0};
+
+  EXPECT_LT(Sum(Look(side)), 60);
+  box->AltTexture = SceneTexture::Wood;
+  EXPECT_GT(Sum(Look(side)), 150);
+}
+
+TEST_F(SceneFrameTest, TheRoseAndTheSunShowOnlyByDay) {
+  auto changedPixels = [&](bool timePage) {
+    client_.view.TimePageShown = false;
+    Look({0, 0, 0});
+    const TImageExt without = DrawAndRead();
+    client_.view.TimePageShown = timePage;
+    const TImageExt with = DrawAndRead();
+    int changed = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) changed += Sum(Pixel(with, x, y)) != Sum(Pixel(without, x, y));
+    return changed;
+  };
+  // Looking along the ground towards the rose's northern quarter line.
+  Graphics->Rig->Angle = -90;
+  Graphics->Rig->EyeHeight = 1;
+  Graphics->Distance = 20;
+  EXPECT_GT(changedPixels(true), 0);
+  client_.site.SetDateTime(DayNumber(2015, 7, 1));
+  EXPECT_EQ(changedPixels(true), 0);
+}
+
+}  // namespace
+}  // namespace quintrel
