@@ -9,6 +9,7 @@
 // state.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,15 +17,21 @@
 #include <string_view>
 
 #include "core/MKList.h"
+#include "core/ViewState.h"
+#include "designtool/WindowChrome.h"
+#include "model/AddOnPanel.h"
 #include "model/BuildingObserver.h"
 #include "model/ColorSlots.h"
 #include "model/Colors.h"
 #include "model/Shed.h"
 #include "quote/QuoteForm.h"
 #include "render/FrameClient.h"
+#include "render/Texture.h"
+#include "render/scene/BuildingDrawing.h"
 #include "site/Photo.h"
 #include "site/Places.h"
 #include "site/SiteValues.h"
+#include "ui/GLObject.h"
 #include "ui/Input.h"
 
 namespace quintrel {
@@ -39,7 +46,6 @@ class TGLRadioButton;
 class TGLSlider;
 class TDesignToolHost;
 struct TProjectDesign;
-struct TViewState;
 
 // How far an edit reaches: every control that edits the design ends with one.
 enum class TChange : std::uint8_t {
@@ -149,7 +155,10 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   void ApplyLanguage(int language);
 
   // --- Operations of the pages.
+  static constexpr int kSwatchCount = 25;
   void RefreshColoring();
+  // A click on swatch `index` (0 .. 24) of the colour page.
+  void OnSwatchClick(int index);
   // The roof tints follow the covering; the roof colour falls back to
   // "Brak/bezbarwny" when the covering does not allow it.
   void RefreshRoofTints();
@@ -163,13 +172,17 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   void RefreshDimensionPages(TGLLayout* page);
   void RefreshAddonPages(TGLLayout* page);
   void RefreshOptionPages(TGLLayout* page);
+  // The quote panel's customer lines.
+  void RefreshQuote(TGLLayout* quote);
+  // The customer form, prefilled with the name and mail.
+  void OpenCustomerForm();
   // Opens or closes the information panel (the information icon).
   void ToggleInfoPanel();
   // The start panel's "Accept".
   void AcceptStart();
 
   // --- Actions of the main window.
-  // "CAM.X=…,CAM.Y=…,CAM.ZOOM=…,CAM.ANGLE=…,CAM.CZ=…" for the clipboard.
+  // "CAM.X=\x85,CAM.Y=\x85,CAM.ZOOM=\x85,CAM.ANGLE=\x85,CAM.CZ=\x85" for the clipboard.
   std::string CameraParametersLine() const;
   // Turns the view about the vertical axis (the animation timer).
   void TurnView(double degrees);
@@ -180,10 +193,24 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   // Ctrl+B and the quote panel's "Send": runs `SendQuoteHook` when set.
   void SendQuote();
 
-  // The design for storage (open, save, links), by reference.
+  // The design for storage (open, save, links), by reference; the camera
+  // is copied into `view` first.
   TProjectDesign Project();
-  // After a project was opened or a link applied: camera, tints, pages.
+  // After a project was opened or a link applied through Project(): the
+  // camera from `view`, photo textures, roof tints, pages and menus.
   void DesignReplaced();
+  // Projects the building's structure and pickable geometry with the
+  // camera of the last frame (after the camera moved).
+  void ProjectView();
+
+  // --- What the pointer and the drawing read.
+  // The drawing surface and the 3D viewport, from `Graphics`.
+  TSurface Surface() const;
+  // The add-on page whose slots a click on the model switches (None
+  // without one).
+  TAddOnPanel OpenAddOnPanel() const;
+  // The "Dimensions" menu shows its "BeamsDim" or "RearBeamsDim" page.
+  bool PostsPageShown() const;
 
   // --- Observer of the building.
   void PostSelectorsReset(const TBTLBuilding& building) override;
@@ -224,13 +251,34 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   // 1 once the start panel was accepted or a design was given at start-up.
   std::uint8_t started = 0;
 
+  // The camera and scenery as a design stores them (see Project()).
+  TViewState view;
+
   // Set by the quote delivery; run by SendQuote.
   std::function<void()> SendQuoteHook;
+  // Set by the value entry: the buttons beside the sliders and the two
+  // count buttons call it with themselves.
+  std::function<void(TGLButton*)> ValueEntryHook;
 
   TDesignToolHost* Host() const { return host_; }
 
  private:
+  // The post and add-on pages after a regeneration: widths from the
+  // surface, post rows from the model.
+  void PlaceAfterRegeneration();
+  // What the scene drawer needs to know about the menus.
+  TBuildingView BuildingView() const;
+  void DrawTimberLegend(TGraphics& g);
+  void DrawThumbnails();
+  // A plain quad in `color` (a 1 x 1 white picture stretched).
+  void FillQuad(double left, double top, double right, double bottom, TColor4 color);
+  TGLTexture* PlainTexture();
+
   TDesignToolHost* host_;
+  // The colour each swatch of the colour page shows; null when unused.
+  std::array<TBTLColor*, kSwatchCount> swatchColors_{};
+  TBuildingDrawer drawer_;
+  std::unique_ptr<TGLTexture> plainTexture_;
   // Anchor of the current press or drag, in view pixels.
   int dragX_ = 0;
   int dragY_ = 0;
@@ -239,5 +287,9 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
 
 // The one instance; null before start-up creates it and after shutdown.
 extern TBuildingToolLayout* DesignTool;
+
+// The client firm's web site (setting "client_site"), opened by its logo and
+// the billboards.
+std::string ClientSiteAddress();
 
 }  // namespace quintrel

@@ -1,5 +1,5 @@
 // What the design tool asks of the window it lives in: window commands, the
-// system's address handler, the pointer shape, the small forms and the clock.
+// pointer shape, the small forms and the clock.
 // The desktop program implements it over Qt; tests and the command-line tool
 // use the quiet default, so nothing here may be required for drawing.
 #pragma once
@@ -26,8 +26,7 @@ class TDesignToolHost {
   // design tool then keeps the size it was given last).
   virtual bool ClientSize(int& width, int& height) const { return false; }
 
-  // Opens a web address with the system's handler; failures are not reported.
-  virtual void OpenAddress(const std::string& address) {}
+  // Web addresses go through the toolkit's URL opener (ui/InfoLinks.h).
   virtual void SetPointerShape(TPointerShape shape) {}
 
   // Milliseconds of a monotonic clock (the "Measure" toggle and the pause

@@ -1,0 +1,142 @@
+// The add-on pages: "Addons" (the switches for the whole carport) and the
+// pages that choose the railing design, the louvre blinds, the side wings
+// and the triangle infill, or carry only their title while slots are
+// switched on the model.
+#include <cmath>
+#include <string>
+
+#include "designtool/DesignTool.h"
+#include "designtool/ToolPages.h"
+#include "geometry/SceneTexture.h"
+#include "model/RailingManager.h"
+#include "ui/Panels.h"
+
+namespace quintrel {
+namespace {
+
+// The railing pictures and the design each one stands for.
+struct TRailingPicture {
+  const char* Name;
+  int X;
+  int SourceX;
+  int Style;
+};
+constexpr TRailingPicture kRailingPictures[] = {{"W1", 21, 19, 2}, {"W2", 176, 265, 1}, {"W3", 341, 511, 3}};
+constexpr int kRailingPictureWidth = 228;
+constexpr int kRailingPictureHeight = 94;
+constexpr double kRailingPictureScale = 0.65;
+// The texture holds the chosen designs in one row and dimmed ones below.
+constexpr int kChosenRow = 35;
+constexpr int kDimmedRow = 140;
+
+TGLLayout* AddAddonPage(TBuildingToolLayout& tool, const char* name, int y, int h, const char* background,
+                        int backgroundHeight, const char* title) {
+  TGLLayout* page = AddLayout(tool, name, 140, y, 518, h);
+  AddBackground(*page, background, 515, backgroundHeight);
+  AddTextAt(*page, "DimWidth", title, 20, 5, 1.5);
+  page->OnRefresh = [&tool](TGLLayout* self) { tool.RefreshAddonPages(self); };
+  return page;
+}
+
+}  // namespace
+
+TGLLayout* BuildRailingsPage(TBuildingToolLayout& tool, int H) {
+  TGLLayout* page = AddAddonPage(tool, "Railings", H - 210, 120, "RailingsSelector", 156, "Balustrady");
+  TGLTexture* railings = RendererTexture(static_cast<int>(SceneTexture::Railings));
+  for (const TRailingPicture& picture : kRailingPictures) {
+    TGLSprite* sprite = page->AddSprite(picture.Name, picture.X, 64, picture.SourceX, kDimmedRow,
+                                        kRailingPictureWidth, kRailingPictureHeight, railings, 0);
+    sprite->DstW = static_cast<int>(std::lround(kRailingPictureWidth * kRailingPictureScale));
+    sprite->DstH = static_cast<int>(std::lround(kRailingPictureHeight * kRailingPictureScale));
+    // FIXME: a click chooses the railing design (the add-on pages' behaviour).
+  }
+  return page;
+}
+
+TGLLayout* BuildSidesPage(TBuildingToolLayout& tool, int H) {
+  return AddAddonPage(tool, "Sides", H - 130, 40, "SidesSelector", 76, "Zabudowa");
+}
+
+TGLLayout* BuildBlindsPage(TBuildingToolLayout& tool, int H) {
+  TGLLayout* page = AddAddonPage(tool, "Blinds", H - 170, 0, "BlindsSelector", 116, "Zabudowa \xBF" "aluzjowa"); // Zabudowa żaluzjowa
+  TGLTexture* second = Panels ? Panels->Textures[kPanelsFirstSecondAtlas] : nullptr;
+  page->AddSprite("BlindsBarBgnd", 361, 64, 62, 417, 123, 47, second, 0);
+  // FIXME: a click on the scale chooses the slat angle (the add-on pages'
+  // behaviour).
+  page->AddSprite("BlindsBar", 362, 62, 187, 415, 10, 35, second, 0);
+  const bool mobile = tool.building && tool.building->MobileBlinds;
+  page->AddCheckBox("MobileBlinds", "Zabudowa ruchoma", 20, 70, 100, mobile, 1.0, 255, 255, 255, 255);
+  return page;
+}
+
+TGLLayout* BuildSidesPartsPage(TBuildingToolLayout& tool, int H) {
+  TGLLayout* page =
+      AddAddonPage(tool, "SidesParts", H - 190, 20, "SidesPartsSelector", 136, "Zabudowa skrzyd\xB3owa"); // Zabudowa skrzydłowa
+  AddTextAt(*page, "WingWidthText", "Szeroko\x9C\xE6", 20, 50, 1.0); // Szerokość
+  TGLSlider* wing = page->AddSlider("WingWidth", 200, 52, 180, 30, 60, 500, 1, 0, 255, 255, 255, 255);
+  wing->MinorTicks = 50;
+  wing->MajorTicks = 100;
+  AddTextAt(*page, "WingWidthLabel", "0cm", 400, 55, 0.7, kYellow);
+  TGLButton* entry = page->AddButton("BWingWidth", 400, 55, 100, 30, 0, 0, nullptr);
+  entry->EditMarker = true;
+  entry->OnClickFn = [&tool](TGLButton* sender) {
+    if (tool.ValueEntryHook) tool.ValueEntryHook(sender);
+  };
+  page->AddCheckBox("EqWidth", "Sta\xB3" "a szeroko\x9C\xE6 (dla wszystkich)", 20, 90, 100, true, 1.0, 255, 255, 255, 255); // Stała szerokość (dla wszystkich)
+  return page;
+}
+
+TGLLayout* BuildTopBeamPage(TBuildingToolLayout& tool, int H) {
+  return AddAddonPage(tool, "TopBeam", H - 130, -40, "TopBeamSelector", 76, "Belka poprzeczna");
+}
+
+TGLLayout* BuildPillarPage(TBuildingToolLayout& tool, int H) {
+  return AddAddonPage(tool, "Pillar", H - 130, -40, "PillarSelector", 76, "S\xB3upy"); // Słupy
+}
+
+TGLLayout* BuildTrianglesPage(TBuildingToolLayout& tool, int H) {
+  TGLLayout* page = AddAddonPage(tool, "Triangles", H - 200, 30, "TrianglesSelector", 146, "Zabudowa tr\xF3jk\xB9tna"); // Zabudowa trójkątna
+  AddTextAt(*page, "Triang1", "Materia\xB3 zabudowy", 20, 50, 0.8, {255, 255, 255, 180}); // Materiał zabudowy
+  page->AddRadioButton("TM1", "Panel z poliw\xEAglanu", 20, 80, 100, 3, false, 0.8, 255, 255, 255, 255); // Panel z poliwęglanu
+  page->AddRadioButton("TM2", "Drewno", 20, 110, 100, 3, false, 0.8, 255, 255, 255, 255);
+  return page;
+}
+
+TGLLayout* BuildAddonsPage(TBuildingToolLayout& tool, int H) {
+  TGLLayout* page = AddLayout(tool, "Addons", 140, H - 320, 518, 230);
+  AddBackground(*page, "", 515, 226);
+  AddTextAt(*page, "LDod", "Dodatki", 20, 5, 1.5);
+  const TBTLShed* b = tool.building.get();
+  const struct {
+    const char* Name;
+    const char* Caption;
+    int Y;
+    bool Checked;
+  } boxes[] = {
+      {"D1", "S\xB3upki od strony \x9C" "ciany", 70, b && b->PostsByWall}, // Słupki od strony ściany
+      {"D2", "Orynnowanie", 110, b && b->Guttering},
+      {"D3", "Obr\xF3" "bka blacharska (od \x9C" "ciany)", 150, b && b->WallFlashing}, // Obróbka blacharska (od ściany)
+      {"D4", "Orynnowanie - lewa strona", 80, b && b->GutterLeft},
+      {"D5", "Orynnowanie - prawa strona", 150, b && b->GutterRight},
+  };
+  for (const auto& box : boxes)
+    page->AddCheckBox(box.Name, box.Caption, 25, box.Y, 100, box.Checked, 1.0, 255, 255, 255, 255);
+  // FIXME: the switches write the building (the add-on pages' behaviour).
+  page->OnRefresh = [&tool](TGLLayout* self) { tool.RefreshAddonPages(self); };
+  return page;
+}
+
+void TBuildingToolLayout::RefreshRailingPictures() {
+  TGLLayout* page = FindLayout("Railings");
+  if (!page || !building || !building->AddOns) return;
+  const int style = building->AddOns->RailingStyle();
+  for (const TRailingPicture& picture : kRailingPictures) {
+    TGLSprite* sprite = page->FindSprite(picture.Name);
+    if (!sprite) continue;
+    const bool chosen = picture.Style == style;
+    sprite->SrcY = chosen ? kChosenRow : kDimmedRow;
+    sprite->Color.A = chosen ? 255 : 150;
+  }
+}
+
+}  // namespace quintrel

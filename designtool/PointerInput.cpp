@@ -1,0 +1,326 @@
+// The pointer over the main window: which of the visible layouts, the window
+// controls and hot areas, the help card, the site photos, the add-on slots
+// and the camera gets each press, move, release, wheel turn and double
+// click; the full-screen switch and the photo selection.
+#include <cstdlib>
+
+#include "core/Settings.h"
+#include "designtool/DesignTool.h"
+#include "designtool/DesignToolHost.h"
+#include "designtool/ToolPages.h"
+#include "designtool/WindowChrome.h"
+#include "model/AddOnPanel.h"
+#include "model/RailingManager.h"
+#include "render/Camera.h"
+#include "render/Renderer.h"
+#include "ui/InfoLinks.h"
+
+namespace quintrel {
+namespace {
+
+// A press turns into a drag beyond this many pixels along x or y.
+constexpr int kDragThreshold = 10;
+// Moves this soon after a place or date dialog closed belong to its click.
+constexpr std::uint32_t kDialogSettleMs = 2000;
+
+bool InsideThumbnail(const TBTLPhoto& photo, int x, int y) {
+  return x >= photo.ThumbLeft && x <= photo.ThumbRight && y >= photo.ThumbTop && y <= photo.ThumbBottom;
+}
+
+// The pointer's ray through the camera of the last frame, on the ground.
+bool GroundPoint(int x, int y, TPoint2D& ground) {
+  if (!Renderer || !Renderer->Camera) return false;
+  TPoint3D origin, point;
+  Renderer->Camera->ScreenRay(x, y, origin, point);
+  const double drop = origin.y - point.y;
+  // A ray parallel to the ground never meets it.
+  if (std::abs(drop) < 1e-9) return false;
+  const double t = origin.y / drop;
+  ground = {origin.x + (point.x - origin.x) * t, origin.z + (point.z - origin.z) * t};
+  return true;
+}
+
+enum class TGesture { None, Pan, Orbit, Zoom };
+
+}  // namespace
+
+TSurface TBuildingToolLayout::Surface() const {
+  TSurface s;
+  if (!Graphics) return s;
+  s.Width = Graphics->Width;
+  s.Height = Graphics->Height;
+  s.FullWindow = Graphics->FullWindow != 0;
+  s.ViewWidth = Graphics->ViewWidth;
+  s.ViewHeight = Graphics->ViewHeight;
+  return s;
+}
+
+TAddOnPanel TBuildingToolLayout::OpenAddOnPanel() const {
+  const std::string& item = OpenMenuItem();
+  if (item == "Addons" && addonsPanel) return PanelFromName(addonsPanel->ActiveItem);
+  if (item == "Dimensions" && dimensionsPanel && dimensionsPanel->ActiveItem == "RearBeamsDim")
+    return TAddOnPanel::RearBeamsDim;
+  return TAddOnPanel::None;
+}
+
+bool TBuildingToolLayout::PostsPageShown() const {
+  return OpenMenuItem() == "Dimensions" && dimensionsPanel &&
+         (dimensionsPanel->ActiveItem == "BeamsDim" || dimensionsPanel->ActiveItem == "RearBeamsDim");
+}
+
+bool TBuildingToolLayout::HandlePointer(const TPointerEvent& event) {
+  int x = event.X;
+  int y = event.Y;
+  ConvertPointer(x, y);
+  switch (event.Action) {
+    case TPointerAction::Down:
+      return PointerDown(x, y, event.Shift);
+    case TPointerAction::Move:
+      return PointerMove(x, y, event.Shift);
+    case TPointerAction::Up:
+      return PointerUp(x, y, event.Shift);
+    case TPointerAction::Wheel:
+      return Wheel(event.WheelDelta, x, y);
+    case TPointerAction::DoubleClick:
+      return DoubleClick(x, y);
+  }
+  return false;
+}
+
+void TBuildingToolLayout::ConvertPointer(int& x, int& y) const {
+  const TPixelRect view = ViewportInClient(Surface());
+  x -= view.x;
+  y -= view.y;
+}
+
+void TBuildingToolLayout::UpdateHover(int x, int y) {
+  const TSurface s = Surface();
+  const TPixelRect view = ViewportInClient(s);
+  // The window controls are drawn in client pixels.
+  const int cx = x + view.x;
+  const int cy = y + view.y;
+  const auto over = [&](TChromeControl control) -> std::uint8_t { return Inside(ChromeRect(control, s), cx, cy); };
+  hoverMinimise = over(TChromeControl::Minimise);
+  hoverClose = over(TChromeControl::Close);
+  hoverFullScreen = over(TChromeControl::FullScreen);
+  hoverClientLogo = over(TChromeControl::ClientLogo);
+  hoverMakerLogo = over(TChromeControl::MakerLogo);
+  hoverInfo = over(TChromeControl::Info);
+  hoverLanguage = 0;
+  for (TChromeControl flag : {TChromeControl::FlagFrench, TChromeControl::FlagEnglish, TChromeControl::FlagGerman,
+                              TChromeControl::FlagPolish})
+    if (over(flag)) hoverLanguage = FlagLanguage(flag);
+}
+
+bool TBuildingToolLayout::PointerDown(int x, int y, TShiftState shift) {
+  dragX_ = x;
+  dragY_ = y;
+  leftDown = HasLeftButton(shift);
+  rightDown = HasRightButton(shift);
+  if (OfferMouseDown(visibleLayouts, x, y, shift)) return true;
+  UpdateHover(x, y);
+
+  if (leftDown) {
+    if (hoverClientLogo) OpenAddress(ClientSiteAddress());
+    if (hoverMakerLogo) OpenDeveloperSite();
+    if (hoverInfo) {
+      ToggleInfoPanel();
+      return true;
+    }
+    if (hoverLanguage != 0) ApplyLanguage(hoverLanguage);
+  }
+  if (LeftButtonAlone(shift)) {
+    if (hoverFullScreen) {
+      SetFullScreen(!(Graphics && Graphics->FullWindow));
+      hoverFullScreen = 0;
+    }
+    if (hoverMinimise) {
+      hoverMinimise = 0;
+      host_->MinimiseWindow();
+      return true;
+    }
+    if (hoverClose) {
+      if (Graphics) Graphics->Closing = 1;
+      host_->CloseWindow();
+      return true;
+    }
+    const int card = HelpCardClick(helpCard, Surface(), x, y);
+    if (card >= 0) {
+      helpCard = card;
+      return true;
+    }
+  }
+  if (LeftButtonAlone(shift) && photos.photoShown && !photos.photoMatching) {
+    const double* r = photoPreviewRect;
+    if (x >= r[0] && x <= r[0] + r[2] && y >= r[1] && y <= r[1] + r[3]) {
+      SetPhotoMatching(true);
+      return true;
+    }
+  }
+  // FIXME: the interactive handles get the press here once they are built
+  // into the design tool; a handle that takes it ends the handling.
+  const TAddOnPanel panel = OpenAddOnPanel();
+  TPoint2D ground;
+  if (building && building->AddOns && panel != TAddOnPanel::None && GroundPoint(x, y, ground))
+    building->AddOns->Click(ground, panel);
+  dragged = 0;
+
+  if (LeftButtonAlone(shift) && !photos.photoMatching) {
+    for (int i = 0; i < photos.Count(); ++i) {
+      TBTLPhoto* photo = photos.Get(i);
+      if (!InsideThumbnail(*photo, x, y)) continue;
+      if (photo == photos.currentPhoto && photos.photoShown) {
+        photos.photoShown = 0;
+        SelectPhoto(nullptr);
+      } else {
+        photos.photoShown = 1;
+        SelectPhoto(photo);
+      }
+      return true;
+    }
+  }
+  if (RightButtonAlone(shift) && !photos.photoMatching) {
+    for (int i = 0; i < photos.Count(); ++i) {
+      TBTLPhoto* photo = photos.Get(i);
+      if (!InsideThumbnail(*photo, x, y)) continue;
+      SelectPhoto(photo);
+      photos.photoShown = 1;
+      SetPhotoMatching(true);
+      break;
+    }
+  }
+  return true;
+}
+
+bool TBuildingToolLayout::PointerMove(int x, int y, TShiftState shift) {
+  leftDown = HasLeftButton(shift);
+  rightDown = HasRightButton(shift);
+  if (std::abs(x - dragX_) > kDragThreshold || std::abs(y - dragY_) > kDragThreshold) dragged = 1;
+  if (dialogClosedAt != 0 && host_->TickCount() - dialogClosedAt < kDialogSettleMs) return false;
+
+  if (OfferMouseMove(visibleLayouts, x, y, shift)) {
+    dragX_ = x;
+    dragY_ = y;
+    RenderFrame();
+    return true;
+  }
+  UpdateHover(x, y);
+  // FIXME: the interactive handles get the move here (a dragged handle ends
+  // the handling) once they are built into the design tool.
+  const TAddOnPanel panel = OpenAddOnPanel();
+  TPoint2D ground;
+  if (building && building->AddOns && panel != TAddOnPanel::None && GroundPoint(x, y, ground))
+    building->AddOns->Hover(ground, panel);
+
+  bool overThumbnail = false;
+  for (int i = 0; i < photos.Count(); ++i) {
+    TBTLPhoto* photo = photos.Get(i);
+    const bool inside = InsideThumbnail(*photo, x, y);
+    if (!photos.photoMatching) photo->Hovered = inside;
+    overThumbnail = overThumbnail || inside;
+  }
+  if ((leftDown || rightDown) && overThumbnail) return true;
+
+  if (x >= 1 && y >= 1 && Graphics) {
+    TGesture gesture = TGesture::None;
+    if (PostsPageShown()) {
+      if (RightButtonAlone(shift)) gesture = TGesture::Pan;
+      if (LeftButtonAlone(shift)) gesture = TGesture::Orbit;
+    } else {
+      const bool matching = photos.photoMatching && photos.photoShown && photos.currentPhoto;
+      if (RightButtonAlone(shift)) gesture = matching ? TGesture::Orbit : TGesture::Pan;
+      if (LeftButtonAlone(shift)) {
+        gesture = TGesture::Orbit;
+        if (matching && photoMenu) {
+          if (photoMenu->ActiveItem == "Translate") gesture = TGesture::Pan;
+          if (photoMenu->ActiveItem == "Scale") gesture = TGesture::Zoom;
+        }
+        dragged = 1;
+      }
+      if (HasLeftButton(shift) && HasRightButton(shift)) gesture = TGesture::Zoom;
+    }
+    if (gesture != TGesture::None) {
+      switch (gesture) {
+        case TGesture::Pan:
+          PanDrag(*Graphics, dragX_, dragY_, x, y);
+          break;
+        case TGesture::Orbit:
+          OrbitDrag(*Graphics, dragX_, dragY_, x, y);
+          break;
+        case TGesture::Zoom:
+          ZoomDrag(*Graphics, dragY_, y);
+          break;
+        case TGesture::None:
+          break;
+      }
+      dragX_ = x;
+      dragY_ = y;
+      RenderFrame();
+      ProjectView();
+    }
+    if (!photos.photoShown && building) {
+      // A pointing hand over a linked object (the billboards).
+      building->Hovered = PickObject(building->PickGeometry, "x", x, y);
+      host_->SetPointerShape(building->Hovered ? TPointerShape::PointingHand : TPointerShape::Arrow);
+    }
+  }
+  dragX_ = x;
+  dragY_ = y;
+  return true;
+}
+
+bool TBuildingToolLayout::PointerUp(int x, int y, TShiftState shift) {
+  leftDown = HasLeftButton(shift);
+  rightDown = HasRightButton(shift);
+  OfferMouseUp(visibleLayouts, x, y, shift);
+  // FIXME: an untaken release goes to the interactive handles once they are
+  // built into the design tool.
+  return true;
+}
+
+bool TBuildingToolLayout::Wheel(int delta, int x, int y) {
+  if (OfferWheel(visibleLayouts, delta, x, y)) return true;
+  if (!Graphics) return true;
+  WheelStep(*Graphics, delta);
+  RenderFrame();
+  ProjectView();
+  return true;
+}
+
+bool TBuildingToolLayout::DoubleClick(int x, int y) {
+  if (photos.photoShown) return false;
+  if (!building) return true;
+  const TBTLObject3D* picked = PickObject(building->PickGeometry, "x", x, y);
+  if (picked && !picked->Link.empty()) OpenAddress(picked->Link);
+  return true;
+}
+
+void TBuildingToolLayout::SetFullScreen(bool on) {
+  host_->ShowFullScreen(on);
+  if (!Graphics) return;
+  int width = 0;
+  int height = 0;
+  if (host_->ClientSize(width, height)) {
+    Graphics->Width = width;
+    Graphics->Height = height;
+  }
+  Graphics->FullWindow = on;
+  LayoutPanels();
+}
+
+void TBuildingToolLayout::SetPhotoMatching(bool on) {
+  if (Graphics) Graphics->StoreView(view);
+  photos.SetPhotoMatching(on, view);
+  if (Graphics) Graphics->ApplyView(view);
+  RefreshMainMenu();
+}
+
+void TBuildingToolLayout::SelectPhoto(TBTLPhoto* photo) {
+  if (Graphics) Graphics->StoreView(view);
+  photos.SelectPhoto(photo, view);
+  if (Graphics) Graphics->ApplyView(view);
+}
+
+std::string ClientSiteAddress() { return GetSetting("client_site", "https://velmora.example/"); }
+
+}  // namespace quintrel
