@@ -30,8 +30,8 @@ class TGLRadioButton : public TGLObject {
   ClickFn OnClick;
 
   static constexpr int kRowHeight = 30;
-  static constexpr int kButtonSize = 25;  // the picture, at the row's corner
-  static constexpr int kCaptionOffset = 40;
+  static constexpr int kButtonSize = 25;  // the picture, at the row's corner; the
+                                          // caption sits as a check box's
 
   // Hit area (the whole row) and drawing origin, relative to the owner.
   TRect Bounds() const override { return {X, Y, W, kRowHeight}; }

@@ -1,6 +1,8 @@
 // Loading of the interface textures and the choice of the current atlases.
 #include "ui/Panels.h"
 
+#include "render/Renderer.h"
+
 namespace quintrel {
 
 TsPanels* Panels = nullptr;
@@ -24,11 +26,19 @@ TsPanels::TsPanels(const LoadFn& load) {
     if (picture.Slot == kPanelsFirstSecondAtlas + 3)
       Textures[kPanelsCurrentSecondAtlas] = Textures[kPanelsFirstSecondAtlas];
   }
+  // The frame routine draws the window frame from our pictures.
+  if (Renderer) {
+    Renderer->TitleTexture = Textures[kPanelsTitle];
+    Renderer->FullTitleTexture = Textures[kPanelsFullTitle];
+  }
 }
 
 // The records go; their OpenGL names stay with the context, which may no
 // longer be current at shutdown and ends with the program anyway.
-TsPanels::~TsPanels() = default;
+TsPanels::~TsPanels() {
+  if (Renderer && Renderer->TitleTexture == Textures[kPanelsTitle]) Renderer->TitleTexture = nullptr;
+  if (Renderer && Renderer->FullTitleTexture == Textures[kPanelsFullTitle]) Renderer->FullTitleTexture = nullptr;
+}
 
 bool TsPanels::SelectLanguage(int code) {
   if (code < 1 || code > 4) return false;

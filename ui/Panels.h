@@ -45,7 +45,9 @@ class TsPanels {
   // Loads "PNLA" and the pictures of kPanelsPictures as PNG textures, in
   // that order; slot 1 becomes slot 3 after "TEXTURESFR" and slot 11 slot 7
   // after "TEXTURES2FR" (Polish). A picture that fails is reported by the
-  // loader and draws untextured. Needs the bound OpenGL context.
+  // loader and draws untextured. When the renderer exists, its window frame
+  // pictures become slots 0 and 2 (until these panels are destroyed).
+  // Needs the bound OpenGL context.
   TsPanels();
   // The same with another loader (tests count the loads without a context).
   explicit TsPanels(const LoadFn& load);

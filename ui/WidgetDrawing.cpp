@@ -45,6 +45,18 @@ void PrintCaption(const std::string& caption, double scale, int x, int y, const 
   Print(*font, caption, scale, x, y, kCaptionZ);
 }
 
+// A check box or radio button: its picture at the row's corner and the
+// caption to the right of it (both kinds place the caption alike).
+void DrawPictureWithCaption(const TGLObject& element, const TRect& bounds, const assets::Rect& picture,
+                            const std::string& caption, double scale) {
+  int ox = 0, oy = 0;
+  element.OwnerOffset(ox, oy);
+  const TRect r = bounds.Offset(ox, oy);
+  SetGLColor(element.Color);
+  BlitPart(CurrentAtlas(), picture, r.X, r.Y);
+  PrintCaption(caption, scale, r.X + TGLCheckBox::kCaptionOffset, r.Y, element.Color);
+}
+
 }  // namespace
 
 void TGLText::Draw() {
@@ -116,21 +128,12 @@ void TGLButton::Draw() {
 }
 
 void TGLCheckBox::Draw() {
-  int ox = 0, oy = 0;
-  OwnerOffset(ox, oy);
-  const TRect r = Bounds().Offset(ox, oy);
-  SetGLColor(Color);
-  BlitPart(CurrentAtlas(), Checked ? kCheckBoxCheckedPicture : kCheckBoxPicture, r.X, r.Y);
-  PrintCaption(Caption, Scale, r.X + kCaptionOffset, r.Y, Color);
+  DrawPictureWithCaption(*this, Bounds(), Checked ? kCheckBoxCheckedPicture : kCheckBoxPicture, Caption, Scale);
 }
 
 void TGLRadioButton::Draw() {
-  int ox = 0, oy = 0;
-  OwnerOffset(ox, oy);
-  const TRect r = Bounds().Offset(ox, oy);
-  SetGLColor(Color);
-  BlitPart(CurrentAtlas(), Checked ? kRadioButtonCheckedPicture : kRadioButtonPicture, r.X, r.Y);
-  PrintCaption(Caption, Scale, r.X + kCaptionOffset, r.Y, Color);
+  DrawPictureWithCaption(*this, Bounds(), Checked ? kRadioButtonCheckedPicture : kRadioButtonPicture, Caption,
+                         Scale);
 }
 
 void TGLSlider::Draw() {
