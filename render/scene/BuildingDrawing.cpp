@@ -15,13 +15,17 @@ namespace {
 
 TGLFont* FlatFont() { return Renderer != nullptr ? Renderer->Fonts[1].get() : nullptr; }
 
-void DrawShadow(TGraphics& g, TBTLShed& shed, const TSunlight& light) {
+// The flattened main geometry, from the faces its normal drawing is about
+// to use.
+void DrawShadow(TGraphics& g, const std::vector<TBTLElement3D*>& elements,
+                const std::vector<TElementDrawing>& drawings, const TSunlight& light) {
   const TVector4f sun{static_cast<float>(light.SunPoint.x), static_cast<float>(light.SunPoint.y),
                       static_cast<float>(light.SunPoint.z), 1};
   const TMatrix4f flatten = GroundShadowMatrix(sun);
   glMultMatrixf(flatten.data());
   g.ShadowPass = 1;
-  for (TBTLElement3D* element : shed.Geometry.ElementsInDrawOrder()) DrawElement(*element, true);
+  for (std::size_t i = 0; i < elements.size(); ++i)
+    if (elements[i]->DrawnIn(true)) DrawElementDrawing(drawings[i], elements[i]->ResolveMaterial(true));
   g.ShadowPass = 0;
 }
 
@@ -35,7 +39,12 @@ void DrawModel(TGraphics& g, TBTLShed& shed, const TSunlight& light, bool shadow
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   // A sun on or below the horizon casts no shadow: flattened from below
   // the ground the carport would leave a smear on the wrong side.
-  if (shadow && !light.Night && light.SunPoint.y > 0) DrawShadow(g, shed, light);
+  const bool castsShadow = shadow && !light.Night && light.SunPoint.y > 0;
+  const std::vector<TBTLElement3D*> elements = shed.Geometry.ElementsInDrawOrder();
+  std::vector<TElementDrawing> drawings;
+  drawings.reserve(elements.size());
+  for (TBTLElement3D* element : elements) drawings.push_back(element->BuildDrawing(false));
+  if (castsShadow) DrawShadow(g, elements, drawings, light);
   glPopMatrix();
 
   glPushMatrix();
@@ -46,7 +55,9 @@ void DrawModel(TGraphics& g, TBTLShed& shed, const TSunlight& light, bool shadow
   else
     glEnable(GL_LIGHT0);
   glColor4d(1, 1, 1, 1);
-  DrawGeometry(shed.Geometry, false);
+  if (!shed.Geometry.DepthManaged) glEnable(GL_DEPTH_TEST);
+  for (const TElementDrawing& drawing : drawings) DrawElementDrawing(drawing);
+  if (!shed.Geometry.DepthManaged) glDisable(GL_DEPTH_TEST);
   DrawStructure(shed.Structure, Renderer != nullptr ? Renderer->LineColor : 0);
   glPopMatrix();
   glColor4d(1, 1, 1, 1);

@@ -193,16 +193,17 @@ TOverlayPicture DimensionChainPicture(const TBTLShed& shed, double alpha, TPostP
     picture.Lines.push_back(MakeLine({x0 + m, y, e0 - kThirdTapeReach}, {x0 + m, y, e0}, 1, true, c));
 
   // Labels: the across chain in front of the carport's front end, the
-  // chains along the length beside its first long edge.
+  // chains along the length outside the last long edge (the first one is
+  // the house wall of the semi-detached type).
   AddSegmentLabels(picture, across, kAlongZ, c,
                    [&](double m) { return TPoint3D{x0 - kSegmentLabelOffset, y, e0 + m}; });
   AddSegmentLabels(picture, along, kAlongX, c,
-                   [&](double m) { return TPoint3D{x0 + m, y, e0 - kSegmentLabelOffset}; });
+                   [&](double m) { return TPoint3D{x0 + m, y, e1 + kSegmentLabelOffset}; });
   AddSegmentLabels(picture, ticks, kAlongX, c,
-                   [&](double m) { return TPoint3D{x0 + m, y, e0 - kSegmentLabelOffset}; });
+                   [&](double m) { return TPoint3D{x0 + m, y, e1 + kSegmentLabelOffset}; });
   picture.Labels.push_back(
       MakeLabel(shed.TotalWidth, {x0 - kOverallLabelOffset, y, (e0 + e1) / 2}, kOverallLabelScale, kAlongZ, c));
-  picture.Labels.push_back(MakeLabel(shed.Length, {0, y, e0 - kOverallLabelOffset}, kOverallLabelScale, kAlongX, c));
+  picture.Labels.push_back(MakeLabel(shed.Length, {0, y, e1 + kOverallLabelOffset}, kOverallLabelScale, kAlongX, c));
   if (shed.Type() == TBuildingType::Modular)
     for (int i = 0; i < shed.Modules(); ++i)
       picture.Labels.push_back(MakeLabel(shed.ModuleWidth(i), {x1 + kOverallLabelOffset, y, shed.ModuleCentre(i)},

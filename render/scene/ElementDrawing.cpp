@@ -50,10 +50,12 @@ void BindSceneTextureOrNone(SceneTexture texture) {
     glDisable(GL_TEXTURE_2D);
 }
 
-void DrawElementDrawing(const TElementDrawing& drawing) {
+void DrawElementDrawing(const TElementDrawing& drawing) { DrawElementDrawing(drawing, drawing.Material); }
+
+void DrawElementDrawing(const TElementDrawing& drawing, const TMaterial& material) {
   if (!drawing.Visible) return;
-  BindSceneTextureOrNone(drawing.Material.Texture);
-  glColor4d(drawing.Material.R, drawing.Material.G, drawing.Material.B, drawing.Material.A);
+  BindSceneTextureOrNone(material.Texture);
+  glColor4d(material.R, material.G, material.B, material.A);
   if (drawing.Transformed) {
     glPushMatrix();
     glMultMatrixd(drawing.Transform.M.data());

@@ -20,6 +20,9 @@ void BindSceneTextureOrNone(SceneTexture texture);
 // multiplies its placement into the model-view matrix around the faces and
 // sends each face with its normals and texture coordinates.
 void DrawElementDrawing(const TElementDrawing& drawing);
+// The same faces in another material (the shadow pass reuses the faces of
+// the normal pass rather than tessellating every cap again).
+void DrawElementDrawing(const TElementDrawing& drawing, const TMaterial& material);
 
 // One element as it draws in the normal or the shadow pass; its colour slot
 // is read now.
