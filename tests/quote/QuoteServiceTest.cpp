@@ -91,6 +91,7 @@ TEST_F(QuoteServiceTest, DeliversEveryPartInOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"data", "data2", "t", "lang", "ver", "veric", "conf", "rname", "f1",
                                              "f2", "f3", "f3n"}));
   EXPECT_EQ(record["confirmation"], true);
+  EXPECT_EQ(record["parts"][0]["decoded"], "data.html");
   EXPECT_EQ(record["parts"][3]["value"], "PL");
   EXPECT_EQ(record["parts"][7]["value"], "Zofia Łęcka");
   EXPECT_EQ(record["parts"][11]["value"], "Carport.quintrel");
@@ -183,6 +184,56 @@ TEST_F(QuoteServiceTest, RefusesWhatIsNoQuoteRequest) {
   EXPECT_EQ(partial.Status, 400);
   EXPECT_NE(partial.Body.find("'data2' is missing"), std::string::npos) << partial.Body;
   EXPECT_TRUE(Stored().empty());
+}
+
+// quintrel-tool send: the design from a link, the customer from the command
+// line, the preview drawn offscreen, the project copy in the per-user folder.
+TEST_F(QuoteServiceTest, ToolSendsADesignWithItsPreview) {
+  Start();
+  const std::string documents = store.File("documents");
+  const std::string output = store.File("tool.txt");
+  const int status = testing::RunProgram({QUINTREL_TOOL, "send", "--link", "W4,W=450", "--url",
+                                          LocalUrl(service->Port()), "--name", "Jan Kowalski", "--mail",
+                                          "jan@example.com"},
+                                         {"XDG_DOCUMENTS_DIR=" + documents}, output);
+  ASSERT_EQ(status, 0) << ReadFile(output) << service->Log();
+  EXPECT_EQ(ReadFile(output), "OK\n");
+  const std::vector<fs::path> stored = Stored();
+  ASSERT_EQ(stored.size(), 1u);
+
+  TImageExt preview;
+  ASSERT_TRUE(DecodeJpeg(AsByteSpan(ReadFile(stored[0] / "f1-konstrukcja.jpg")), preview));
+  EXPECT_EQ(preview.Width(), 850);
+  EXPECT_EQ(preview.Height(), 500);
+  TTestHost reader;
+  TProjectDesign opened = reader.design.Project();
+  ASSERT_TRUE(OpenProject((stored[0] / "f3-Carport.quintrel").string(), opened));
+  EXPECT_EQ(reader.Shed().TypeCode, "T2");
+  EXPECT_DOUBLE_EQ(reader.Shed().Width, 4.5);
+  EXPECT_EQ(reader.QuoteForm().Name, "Jan Kowalski");
+  EXPECT_NE(ReadFile(stored[0] / "subject.txt").find("Carport W4 dla Jan Kowalski (jan@example.com)"),
+            std::string::npos);
+
+  const fs::path folder = fs::path(documents) / "Brondel" / "Quintrel";
+  EXPECT_FALSE(fs::exists(folder / "Carport.quintrel"));
+  EXPECT_FALSE(fs::exists(folder / "konstrukcja.jpg"));
+  EXPECT_TRUE(fs::exists(folder / "logo.png"));
+}
+
+TEST_F(QuoteServiceTest, ToolReportsARefusal) {
+  Start({"--answer", "Brak zgody"});
+  const std::string documents = store.File("documents");
+  const std::string output = store.File("tool.txt");
+  const int status =
+      testing::RunProgram({QUINTREL_TOOL, "send", "--url", LocalUrl(service->Port()), "--name", "A", "--mail", "a@b"},
+                          {"XDG_DOCUMENTS_DIR=" + documents}, output);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(ReadFile(output),
+            "quintrel-tool: the quote request was not accepted: the quote service answered 'Brak zgody' instead of "
+            "'OK'\n");
+  const fs::path folder = fs::path(documents) / "Brondel" / "Quintrel";
+  EXPECT_FALSE(fs::exists(folder / "Carport.quintrel"));
+  EXPECT_FALSE(fs::exists(folder / "konstrukcja.jpg"));
 }
 
 // The service's checks on the parts alone, without the network.

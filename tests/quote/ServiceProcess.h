@@ -1,6 +1,6 @@
-// The reference quote service run as a child process for one test: started
-// on a free port of 127.0.0.1 with a store folder of its own, stopped with
-// SIGTERM at the end.
+// Child processes for the end-to-end tests: the reference quote service,
+// started on a free port of 127.0.0.1 with a store folder of its own and
+// stopped with SIGTERM at the end, and a program run to its end.
 #pragma once
 
 #include <signal.h>
@@ -79,5 +79,29 @@ class TServiceProcess {
   pid_t pid_ = -1;
   int port_ = 0;
 };
+
+// Runs `words` (the program first) with `environment` entries ("NAME=value")
+// added, its standard output and error into `output`; the exit status, or
+// -1 when it did not run or did not exit normally.
+inline int RunProgram(std::vector<std::string> words, const std::vector<std::string>& environment,
+                      const std::string& output) {
+  std::vector<std::string> entries = environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) entries.emplace_back(*entry);
+  std::vector<char*> argv, envp;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  for (std::string& entry : entries) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t pid = -1;
+  const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (!started || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
 
 }  // namespace quintrel::testing

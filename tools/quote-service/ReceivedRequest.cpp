@@ -58,6 +58,14 @@ std::string SafeFileName(const std::string& name) {
   return safe;
 }
 
+// The file a base-128 field is stored in, decoded; null for other parts.
+const char* DecodedFile(std::string_view name) {
+  if (name == "data") return "data.html";
+  if (name == "data2") return "data2.html";
+  if (name == "t") return "subject.txt";
+  return nullptr;
+}
+
 bool WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -172,9 +180,10 @@ std::string StoreQuoteRequest(const std::string& store, const TCheckedRequest& r
     nlohmann::ordered_json entry;
     entry["name"] = part.Name;
     entry["size"] = part.Content.size();
-    if (part.FileName.empty()) {
-      // Fields are text; what is not valid UTF-8 is kept as the JSON
-      // library's replacement characters, the files above keep the bytes.
+    if (const char* decoded = DecodedFile(part.Name)) {
+      entry["decoded"] = decoded;
+    } else if (part.FileName.empty()) {
+      // What is not valid UTF-8 shows as replacement characters here.
       entry["value"] = part.Content;
     } else {
       const std::string stored = part.Name + "-" + SafeFileName(part.FileName);

@@ -36,9 +36,10 @@ bool CheckQuoteRequest(std::vector<TReceivedPart> parts, TCheckedRequest& reques
 // Writes the request into a new folder "request-NNNN" under `store`:
 // "data.html", "data2.html", "subject.txt", each file as "<part>-<file
 // name>" (the name reduced to letters, digits, '.', '-' and '_'), and
-// "request.json" listing every part in arrival order (name, file name,
-// content type, size, the field's value or the stored file) with the
-// decoded subject and the confirmation flag. Returns the folder, empty
+// "request.json" listing every part in arrival order (name, size, and the
+// field's value, the file its decoded text went to, or the file's name,
+// content type and stored name) with the decoded subject and the
+// confirmation flag. Returns the folder, empty
 // when it could not be written (`error` says why).
 std::string StoreQuoteRequest(const std::string& store, const TCheckedRequest& request, std::string& error);
 
