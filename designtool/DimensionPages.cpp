@@ -103,6 +103,7 @@ TGLLayout* BuildDimensionsPage(TBuildingToolLayout& tool, int H) {
   addEntry("BLength", 335, 90);
   addEntry("BHeight", 375, 160);
   addEntry("BHeight2", 335, 175);
+  page->OnRefresh = [&tool](TGLLayout* self) { tool.RefreshDimensionPages(self); };
   return page;
 }
 

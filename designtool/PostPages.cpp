@@ -136,6 +136,7 @@ TGLLayout* BuildBeamsPage(TBuildingToolLayout& tool, int H) {
   };
   AddTextAt(*page, "MVLabel2", "0cm", 400, 155, 0.7, kYellow);
   AddEntryButton(tool, *page, "BMovement2", 400, 155);
+  page->OnRefresh = [&tool](TGLLayout* self) { tool.RefreshDimensionPages(self); };
   return page;
 }
 
@@ -161,6 +162,7 @@ TGLLayout* BuildRearBeamsPage(TBuildingToolLayout& tool, int H) {
     const std::string name = std::to_string(k + 1);
     page->AddCheckBox(name, name, 160 + 70 * k, 60, 70, true, 1.0, 255, 255, 255, 255)->OnClick = wallPost;
   }
+  page->OnRefresh = [&tool](TGLLayout* self) { tool.RefreshDimensionPages(self); };
   return page;
 }
 

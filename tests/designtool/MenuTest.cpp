@@ -1,0 +1,189 @@
+// The menu model: main-menu buttons open and close their menus, pages
+// switch inside a menu, the visible list never holds a layout twice, and
+// the menus follow the building when its type or fields change.
+#include "tests/designtool/ToolTestSupport.h"
+
+namespace quintrel::testing {
+namespace {
+
+class MenuTest : public DesignToolTest {
+ protected:
+  void SetUp() override {
+    Build("design.quintrel");  // no start panel
+  }
+};
+
+TEST_F(MenuTest, AMainMenuButtonOpensItsMenuAndASecondClickClosesIt) {
+  EXPECT_TRUE(Click("MainMenu", "Colors"));
+  EXPECT_EQ(tool_->OpenMenuItem(), "Colors");
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "ColoringMenu", "Coloring"}));
+  EXPECT_TRUE(tool_->mainMenu->FindButton("Colors")->Selected);
+
+  Click("MainMenu", "Roof");  // another menu in one click
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "Roof"}));
+  EXPECT_FALSE(tool_->mainMenu->FindButton("Colors")->Selected);
+
+  Click("MainMenu", "Roof");
+  EXPECT_EQ(tool_->OpenMenuItem(), "");
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu"}));
+}
+
+TEST_F(MenuTest, EveryTopLevelMenuShowsItsLayouts) {
+  const struct {
+    const char* Item;
+    std::vector<std::string> Visible;
+  } cases[] = {
+      {"Type", {"MainMenu", "Type"}},
+      {"Dimensions", {"MainMenu", "DimensionsMenu", "Dimensions"}},
+      {"Addons", {"MainMenu", "Addons", "AddonsMenu"}},
+      {"Options", {"MainMenu", "OptionsMenu", "Background"}},
+      {"Quote", {"MainMenu", "Quote"}},
+      {"Info", {"MainMenu", "Info"}},
+      {"Walls", {"MainMenu"}},  // an item no menu has
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Item);
+    tool_->OpenMenu(c.Item);
+    EXPECT_EQ(VisibleNames(), c.Visible);
+  }
+}
+
+TEST_F(MenuTest, OpeningDimensionsTwiceKeepsEachLayoutOnce) {
+  tool_->OpenMenu("Dimensions");
+  tool_->RefreshMainMenu();
+  tool_->ShowLayout("Dimensions");
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "DimensionsMenu", "Dimensions"}));
+}
+
+TEST_F(MenuTest, PageButtonsSwitchThePagesOfTheirMenu) {
+  tool_->OpenMenu("Dimensions");
+  Click("DimensionsMenu", "BeamsDim");
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "DimensionsMenu", "Beams"}));
+  EXPECT_TRUE(Layout("DimensionsMenu").FindButton("BeamsDim")->Selected);
+  // The post page looks at the posts from the front.
+  EXPECT_DOUBLE_EQ(graphics_.Distance, 7.0);
+  EXPECT_DOUBLE_EQ(graphics_.Rig->Angle, 0.0);
+
+  Click("DimensionsMenu", "RearBeamsDim");
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "DimensionsMenu", "RearBeams"}));
+
+  tool_->OpenMenu("Addons");
+  Click("AddonsMenu", "AddonsBlinds");
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "AddonsMenu", "Blinds"}));
+  EXPECT_EQ(tool_->OpenAddOnPanel(), TAddOnPanel::Blinds);
+
+  tool_->OpenMenu("Options");
+  Click("OptionsMenu", "Time");
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "OptionsMenu", "Time"}));
+}
+
+TEST_F(MenuTest, ActionsToggleTheirMenus) {
+  tool_->ToggleMenu("Colors");
+  EXPECT_EQ(tool_->OpenMenuItem(), "Colors");
+  tool_->ToggleMenu("Colors");
+  EXPECT_EQ(tool_->OpenMenuItem(), "");
+  tool_->ShowBlindsPage();
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "AddonsMenu", "Blinds"}));
+}
+
+TEST_F(MenuTest, AnActionOpeningAMenuOverTheStartPanelLeavesTheMainMenuUsable) {
+  tool_->OpenMenu("Start");
+  EXPECT_FALSE(tool_->mainMenu->Enabled);
+  tool_->ToggleMenu("Dimensions");
+  EXPECT_TRUE(tool_->mainMenu->Enabled);
+  EXPECT_TRUE(Click("MainMenu", "Colors"));
+  EXPECT_EQ(tool_->OpenMenuItem(), "Colors");
+}
+
+TEST_F(MenuTest, PhotoMatchingShowsOnlyThePhotoMenu) {
+  tool_->OpenMenu("Colors");
+  tool_->SetPhotoMatching(true);
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu"}));
+  Click("PhotoMatchingMenu", "Accept");
+  EXPECT_EQ(tool_->photos.photoMatching, 0);
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "ColoringMenu", "Coloring"}));
+}
+
+TEST_F(MenuTest, TheInformationIconOpensAndClosesItsPanel) {
+  tool_->ToggleInfoPanel();
+  EXPECT_EQ(tool_->OpenMenuItem(), "Info");
+  tool_->ToggleInfoPanel();
+  EXPECT_EQ(tool_->OpenMenuItem(), "");
+  tool_->ToggleInfoPanel();
+  Click("Info", "CloseStart");
+  EXPECT_EQ(tool_->OpenMenuItem(), "");
+}
+
+TEST_F(MenuTest, QuoteOpensTheCustomerFormAndShowsItsData) {
+  Click("MainMenu", "Quote");
+  EXPECT_EQ(host_.Calls.back(), "customer form");
+  EXPECT_EQ(Layout("Quote").FindText("A1")->Caption, "[kliknij i wype\xB3nij dane]");
+  tool_->quoteForm.Name = "Anna";
+  tool_->quoteForm.Email = "anna@example.com";
+  tool_->RefreshQuotePanel();
+  EXPECT_EQ(Layout("Quote").FindText("A1")->Caption, "Anna");
+  EXPECT_EQ(Layout("Quote").FindText("A2")->Caption, "anna@example.com");
+}
+
+TEST_F(MenuTest, ChoosingAModelBringsEveryPageInLine) {
+  tool_->OpenMenu("Type");
+  ASSERT_TRUE(Click("Type", "TP4"));
+  const TBTLShed& b = *tool_->building;
+  EXPECT_EQ(b.TypeCode, "T2");
+  EXPECT_EQ(b.Model2, 1);
+  EXPECT_EQ(b.Arched, 1);
+  EXPECT_TRUE(Layout("Type").FindRadioButton("TP4")->Checked);
+
+  const TGLLayout& roof = Layout("Roof");
+  EXPECT_FALSE(roof.FindRadioButton("K3")->Visible);
+  EXPECT_TRUE(roof.FindRadioButton("K1")->Visible);
+  EXPECT_TRUE(roof.FindRadioButton("K2")->Visible);
+  EXPECT_TRUE(roof.FindRadioButton("K1")->Checked);
+  const TGLLayout& dimensions = Layout("Dimensions");
+  EXPECT_FALSE(dimensions.FindSlider("Height2")->Visible);
+  EXPECT_EQ(dimensions.FindSlider("Height")->W, 475);
+  EXPECT_EQ(dimensions.FindText("HLabel")->X, 345);
+  const TGLLayout& addons = Layout("Addons");
+  EXPECT_FALSE(addons.FindCheckBox("D1")->Visible);
+  EXPECT_TRUE(addons.FindCheckBox("D4")->Visible);
+  EXPECT_FALSE(Layout("ColoringMenu").FindButton("Flashing")->Visible);
+
+  // And back to a semi-detached model: the wall height returns.
+  Click("Type", "TP7");
+  EXPECT_EQ(b.TypeCode, "T1");
+  EXPECT_EQ(b.Model3, 1);
+  EXPECT_TRUE(dimensions.FindSlider("Height2")->Visible);
+  EXPECT_EQ(dimensions.FindSlider("Height")->W, 220);
+  EXPECT_TRUE(roof.FindRadioButton("K3")->Visible);
+  EXPECT_TRUE(roof.FindRadioButton("M4")->Visible);
+  EXPECT_FALSE(roof.FindRadioButton("M3")->Visible);
+}
+
+TEST_F(MenuTest, AFlashingColourPageFallsBackToTheRoofWhenTheTypeHasNoFlashing) {
+  tool_->OpenMenu("Colors");
+  Click("ColoringMenu", "Flashing");
+  EXPECT_EQ(Layout("Coloring").ActiveItem, "Flashing");
+  tool_->OpenMenu("Type");
+  Click("Type", "TP4");
+  EXPECT_EQ(Layout("Coloring").ActiveItem, "RoofTop");
+}
+
+TEST_F(MenuTest, SynchronisingSetsControlsWithoutRunningTheirCallbacks) {
+  TBTLShed& b = *tool_->building;
+  b.Covering = 4;
+  b.Guttering = 1;
+  b.Width = 4.205;
+  int calls = 0;
+  Layout("Roof").FindRadioButton("M4")->OnClick = [&](TGLRadioButton*) { ++calls; };
+  Layout("Dimensions").FindSlider("Width")->OnChange = [&](TGLSlider*) { ++calls; };
+  tool_->SyncControls();
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(Layout("Roof").FindRadioButton("M4")->Checked);
+  EXPECT_FALSE(Layout("Roof").FindRadioButton("M1")->Checked);
+  EXPECT_TRUE(Layout("Addons").FindCheckBox("D2")->Checked);
+  EXPECT_EQ(Layout("Dimensions").FindSlider("Width")->Value, 4205);
+  EXPECT_EQ(Layout("Dimensions").FindText("WLabel")->Caption, "420 cm");
+}
+
+}  // namespace
+}  // namespace quintrel::testing

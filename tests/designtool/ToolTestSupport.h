@@ -1,0 +1,105 @@
+// Shared by the design-tool tests: a drawing surface without a context, a
+// host that records what the tool asked of the window, and a design tool
+// built on them, as the main window builds it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "designtool/DesignTool.h"
+#include "designtool/DesignToolHost.h"
+#include "i18n/Localisation.h"
+#include "render/Graphics.h"
+#include "ui/GLLayout.h"
+#include "ui/SyntheticInput.h"
+
+namespace quintrel::testing {
+
+class TRecordingHost : public TDesignToolHost {
+ public:
+  void MinimiseWindow() override { Calls.push_back("minimise"); }
+  void CloseWindow() override { Calls.push_back("close"); }
+  void ShowFullScreen(bool on) override { Calls.push_back(on ? "full" : "window"); }
+  bool ClientSize(int& width, int& height) const override {
+    width = ClientWidth;
+    height = ClientHeight;
+    return true;
+  }
+  std::uint32_t TickCount() const override { return Ticks; }
+  void ShowCustomerForm(const std::string& name, const std::string& mail) override {
+    Calls.push_back("customer form");
+  }
+
+  std::vector<std::string> Calls;
+  int ClientWidth = 850;
+  int ClientHeight = 500;
+  std::uint32_t Ticks = 100000;
+};
+
+// Loads the translation tables once per test program.
+inline void LoadTranslationTables() {
+  static const bool loaded = InitLanguage("quintrel");
+  ASSERT_TRUE(loaded);
+}
+
+class DesignToolTest : public ::testing::Test {
+ protected:
+  // The framed window unless a test asks for full screen first.
+  void Build(const std::string& argument = "", bool fullScreen = false) {
+    Graphics = &graphics_;
+    if (fullScreen) {
+      host_.ClientWidth = 1600;
+      host_.ClientHeight = 900;
+      graphics_.FullWindow = 1;
+    }
+    graphics_.Width = host_.ClientWidth;
+    graphics_.Height = host_.ClientHeight;
+    graphics_.UpdateViewSize();
+    tool_ = std::make_unique<TBuildingToolLayout>(&host_);
+    DesignTool = tool_.get();
+    tool_->BuildInterface(argument, "PL");
+    tool_->LayoutPanels();
+  }
+
+  void TearDown() override {
+    tool_.reset();
+    Graphics = nullptr;
+    SetInterfaceLanguage("PL");
+  }
+
+  TGLLayout& Layout(const char* name) {
+    TGLLayout* layout = tool_->FindLayout(name);
+    if (!layout) ADD_FAILURE() << "no layout " << name;
+    return *layout;
+  }
+
+  // Presses and releases the left button on the centre of a layout's
+  // element, as the main window passes them on (view pixels).
+  bool Click(const char* layout, const char* element, TShiftState buttons = kLeftButton) {
+    int x = 0, y = 0;
+    if (!ElementCentreIn(layout, element, x, y)) return false;
+    const bool taken = tool_->PointerDown(x, y, buttons);
+    tool_->PointerUp(x, y, 0);
+    return taken;
+  }
+
+  bool ElementCentreIn(const char* layout, const char* element, int& x, int& y) {
+    const TGLLayout* found = tool_->FindLayout(layout);
+    return found && ElementCentre(*found, element, x, y);
+  }
+
+  std::vector<std::string> VisibleNames() const {
+    std::vector<std::string> names;
+    for (int i = 0; i < tool_->visibleLayouts.Count(); ++i) names.push_back(tool_->visibleLayouts.Get(i)->Name);
+    return names;
+  }
+
+  TGraphics graphics_;
+  TRecordingHost host_;
+  std::unique_ptr<TBuildingToolLayout> tool_;
+};
+
+}  // namespace quintrel::testing
