@@ -1,0 +1,186 @@
+// TDataF: the customer form, laid out control by control as the firm's
+// customers have always seen it.
+#include "app/forms/CustomerForm.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/Text.h"
+#include "i18n/Localisation.h"
+#include "quote/Countries.h"
+
+namespace quintrel {
+namespace {
+
+QString Text(const std::string& windows1250) { return QString::fromStdString(ToUtf8(windows1250)); }
+std::string Windows1250(const QString& text) { return FromUtf8(text.toStdString()); }
+// The translation of a Polish caption written here in UTF-8.
+QString Caption(const char* polish) { return Text(Translate(FromUtf8(polish))); }
+
+struct TLabelPlace {
+  const char* Name;
+  const char* Caption;  // Polish, UTF-8
+  int Left, Top, Width, Height;
+};
+
+constexpr TLabelPlace kLabels[] = {
+    {"Label1", "Nazwa firmy lub imię i nazwisko", 8, 8, 177, 13},
+    {"Label3", "Mail", 8, 48, 23, 13},
+    {"Label2", "Telefon", 176, 48, 42, 13},
+    {"Label4", "Adres", 8, 88, 33, 13},
+    {"Label5", "Miejscowość", 8, 128, 71, 13},
+    {"Label7", "Kod pocztowy", 208, 128, 78, 13},
+    {"Label6", "Województwo", 8, 168, 79, 13},
+    {"Label8", "Kraj", 208, 168, 23, 13},
+    {"Label9", "Uwagi / sugestie", 8, 280, 94, 13},
+};
+
+constexpr const char* kWindowCaption = "Formularz do wyceny";
+constexpr const char* kMountingCaption = "Montaż";
+constexpr const char* kOwnMountingCaption = "Montaż własny";
+constexpr const char* kFirmMountingCaption = "Montaż Velmora";
+constexpr const char* kCancelCaption = "Anuluj";
+constexpr const char* kAcceptCaption = "Akceptuj";
+
+template <class Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+  widget->setObjectName(name);
+  widget->setGeometry(left, top, width, height);
+  return widget;
+}
+
+}  // namespace
+
+TDataF::TDataF(TBTLQuoteForm& form, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Tool), form_(form), mainWindow_(mainWindow) {
+  setObjectName("DataF");
+  setModal(false);
+  setFixedSize(328, 391);
+  QFont tahoma("Tahoma");
+  tahoma.setPointSize(8);
+  setFont(tahoma);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
+
+  QFont bold = tahoma;
+  bold.setBold(true);
+  for (size_t i = 0; i < std::size(kLabels); ++i) {
+    const TLabelPlace& p = kLabels[i];
+    labels_[i] = Place(new QLabel(this), p.Name, p.Left, p.Top, p.Width, p.Height);
+    labels_[i]->setFont(bold);
+    // The translations are often longer than the Polish captions.
+    labels_[i]->adjustSize();
+  }
+  name_ = Place(new QLineEdit(this), "FName", 8, 24, 313, 21);
+  mail_ = Place(new QLineEdit(this), "Mail", 8, 64, 161, 21);
+  phone_ = Place(new QLineEdit(this), "Phone", 176, 64, 145, 21);
+  address_ = Place(new QLineEdit(this), "Address", 8, 104, 313, 21);
+  town_ = Place(new QLineEdit(this), "Suburb", 8, 144, 193, 21);
+  postCode_ = Place(new QLineEdit(this), "PostCode", 208, 144, 113, 21);
+  province_ = Place(new QComboBox(this), "State", 8, 184, 193, 21);
+  country_ = Place(new QComboBox(this), "Country", 208, 184, 113, 21);
+  mounting_ = Place(new QGroupBox(this), "GroupBox2", 8, 216, 313, 57);
+  ownMounting_ = Place(new QRadioButton(mounting_), "Mat1", 16, 16, 99, 19);
+  firmMounting_ = Place(new QRadioButton(mounting_), "Mat2", 16, 32, 135, 19);
+  ownMounting_->setChecked(true);
+  remarks_ = Place(new QPlainTextEdit(this), "Remarks", 8, 296, 313, 49);
+  // Tab leaves the remarks as it leaves every other field.
+  remarks_->setTabChangesFocus(true);
+  cancel_ = Place(new QPushButton(this), "Cancel", 8, 360, 97, 25);
+  accept_ = Place(new QPushButton(this), "Accept", 200, 352, 121, 33);
+  // No key accepts the form: Enter must never reach a default button.
+  cancel_->setAutoDefault(false);
+  accept_->setAutoDefault(false);
+
+  for (QLineEdit* field : {name_, mail_, phone_, address_, town_, postCode_}) field->installEventFilter(this);
+  connect(country_, &QComboBox::activated, this, [this](int index) { FillProvinces(index); });
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(accept_, &QPushButton::clicked, this, [this] { AcceptClick(); });
+
+  // Before any country is chosen, the Polish provinces are offered.
+  FillProvinces(kPolandIndex);
+  Prepare();
+}
+
+void TDataF::Prepare() {
+  setWindowTitle(Caption(kWindowCaption));
+  for (size_t i = 0; i < std::size(kLabels); ++i) {
+    labels_[i]->setText(Caption(kLabels[i].Caption));
+    labels_[i]->adjustSize();
+  }
+  mounting_->setTitle(Caption(kMountingCaption));
+  ownMounting_->setText(Caption(kOwnMountingCaption));
+  firmMounting_->setText(Caption(kFirmMountingCaption));
+  cancel_->setText(Caption(kCancelCaption));
+  accept_->setText(Caption(kAcceptCaption));
+
+  country_->clear();
+  for (const TCountry& country : Countries()) country_->addItem(Text(CountryEntry(country)));
+  const int selected = CountryIndexOfLanguage(InterfaceLanguage());
+  country_->setCurrentIndex(selected);
+  if (selected >= 0) FillProvinces(selected);
+}
+
+void TDataF::FillProvinces(int countryIndex) {
+  if (countryIndex < 0) return;
+  province_->clear();
+  for (const std::string& name : ProvinceNames(countryIndex)) province_->addItem(Text(name));
+  province_->setCurrentIndex(-1);
+}
+
+void TDataF::Open(const std::string& name, const std::string& mail) {
+  name_->setText(Text(name));
+  mail_->setText(Text(mail));
+  Prepare();
+  show();
+  if (mainWindow_ != nullptr) {
+    const QRect main = mainWindow_->frameGeometry();
+    const QSize own = frameGeometry().size().expandedTo(size());
+    move(main.left() + main.width() - own.width(), main.top() + main.height() - own.height());
+  }
+  raise();
+  activateWindow();
+  name_->setFocus();
+}
+
+void TDataF::AcceptClick() {
+  form_.Name = Windows1250(name_->text());
+  form_.Email = Windows1250(mail_->text());
+  form_.Phone = Windows1250(phone_->text());
+  form_.Address = Windows1250(address_->text());
+  form_.Town = Windows1250(town_->text());
+  form_.PostCode = Windows1250(postCode_->text());
+  form_.Province = Windows1250(province_->currentText());
+  form_.Remarks = Windows1250(remarks_->toPlainText());
+  form_.Country = Windows1250(country_->currentText());
+  form_.OwnMounting = ownMounting_->isChecked() ? 1 : 0;
+  if (OnAccepted) OnAccepted();
+  accept();
+}
+
+bool TDataF::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      // Enter walks down the contact fields to the province list.
+      const std::pair<QObject*, QWidget*> next[] = {{name_, mail_},       {mail_, phone_},  {phone_, address_},
+                                                    {address_, town_},    {town_, postCode_}, {postCode_, province_}};
+      for (const auto& [from, to] : next)
+        if (watched == from) {
+          to->setFocus();
+          return true;
+        }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace quintrel

@@ -1,0 +1,207 @@
+// The customer form TDataF driven through its controls: opening with the
+// stored name and mail beside the fields' own contents, placement on the
+// main window's lower right corner, Enter walking the fields, the country
+// and province lists in the interface language, Accept, Cancel and Escape.
+// Runs on Qt's offscreen platform unless another one is set.
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/forms/CustomerForm.h"
+#include "core/Text.h"
+#include "i18n/Localisation.h"
+
+namespace quintrel {
+namespace {
+
+QString Utf8(const char* utf8) { return QString::fromUtf8(utf8); }
+
+class CustomerFormTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(InitLanguage("quintrel")); }
+  void SetUp() override {
+    SetInterfaceLanguage("PL");
+    main.setGeometry(100, 80, 850, 500);
+    main.show();
+    form.OnAccepted = [this] { ++accepted; };
+  }
+  void TearDown() override { SetInterfaceLanguage("PL"); }
+
+  template <class Widget>
+  Widget* Find(const char* name) {
+    Widget* widget = form.findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QStringList Items(const char* combo) {
+    QStringList items;
+    QComboBox* box = Find<QComboBox>(combo);
+    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+    return items;
+  }
+  void Choose(const char* combo, int index) {
+    QComboBox* box = Find<QComboBox>(combo);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+
+  QWidget main;
+  TBTLQuoteForm stored;
+  TDataF form{stored, &main};
+  int accepted = 0;
+};
+
+TEST_F(CustomerFormTest, ControlsAndCaptions) {
+  EXPECT_EQ(form.size(), QSize(328, 391));
+  EXPECT_EQ(form.windowTitle(), "Formularz do wyceny");
+  struct TCase {
+    const char* name;
+    QRect place;
+  };
+  for (const TCase& c : {TCase{"FName", {8, 24, 313, 21}}, TCase{"Mail", {8, 64, 161, 21}},
+                         TCase{"Phone", {176, 64, 145, 21}}, TCase{"Address", {8, 104, 313, 21}},
+                         TCase{"Suburb", {8, 144, 193, 21}}, TCase{"PostCode", {208, 144, 113, 21}},
+                         TCase{"State", {8, 184, 193, 21}}, TCase{"Country", {208, 184, 113, 21}},
+                         TCase{"GroupBox2", {8, 216, 313, 57}}, TCase{"Remarks", {8, 296, 313, 49}},
+                         TCase{"Cancel", {8, 360, 97, 25}}, TCase{"Accept", {200, 352, 121, 33}}}) {
+    QWidget* widget = Find<QWidget>(c.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), c.place) << c.name;
+  }
+  EXPECT_EQ(Find<QLabel>("Label1")->text(), Utf8("Nazwa firmy lub imię i nazwisko"));
+  EXPECT_TRUE(Find<QLabel>("Label1")->font().bold());
+  EXPECT_EQ(Find<QLabel>("Label9")->text(), Utf8("Uwagi / sugestie"));
+  EXPECT_EQ(Find<QGroupBox>("GroupBox2")->title(), Utf8("Montaż"));
+  EXPECT_TRUE(Find<QRadioButton>("Mat1")->isChecked());
+  EXPECT_EQ(Find<QRadioButton>("Mat2")->text(), "Montaż Velmora");
+  EXPECT_EQ(Find<QPushButton>("Accept")->text(), "Akceptuj");
+  EXPECT_FALSE(Find<QComboBox>("Country")->isEditable());
+  EXPECT_FALSE(Find<QComboBox>("State")->isEditable());
+
+  SetInterfaceLanguage("EN");
+  form.Prepare();
+  EXPECT_EQ(Find<QPushButton>("Cancel")->text().toStdString(), ToUtf8(Translate("Anuluj")));
+  EXPECT_NE(Find<QPushButton>("Cancel")->text(), "Anuluj");
+}
+
+TEST_F(CustomerFormTest, OpenTakesNameAndMailKeepsTheRestAndSitsInTheCorner) {
+  Find<QLineEdit>("Phone")->setText("123");
+  form.Open(FromUtf8("Zofia Łęcka"), "z@example.com");
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_FALSE(form.isModal());
+  EXPECT_EQ(Find<QLineEdit>("FName")->text(), Utf8("Zofia Łęcka"));
+  EXPECT_EQ(Find<QLineEdit>("Mail")->text(), "z@example.com");
+  EXPECT_EQ(Find<QLineEdit>("Phone")->text(), "123");
+  const QRect mainFrame = main.frameGeometry();
+  const QRect own = form.frameGeometry();
+  EXPECT_EQ(own.left() + own.width(), mainFrame.left() + mainFrame.width());
+  EXPECT_EQ(own.top() + own.height(), mainFrame.top() + mainFrame.height());
+  EXPECT_EQ(form.focusWidget(), Find<QLineEdit>("FName"));
+}
+
+TEST_F(CustomerFormTest, EnterWalksTheContactFieldsAndNeverAccepts) {
+  form.Open("", "");
+  const char* chain[] = {"FName", "Mail", "Phone", "Address", "Suburb", "PostCode", "State"};
+  for (size_t i = 0; i + 1 < std::size(chain); ++i) {
+    QWidget* from = Find<QWidget>(chain[i]);
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), Find<QWidget>(chain[i + 1])) << chain[i];
+  }
+  QTest::keyClick(Find<QWidget>("Phone"), Qt::Key_Enter);
+  QTest::keyClick(Find<QWidget>("State"), Qt::Key_Return);
+  QTest::keyClick(&form, Qt::Key_Return);
+  EXPECT_EQ(accepted, 0);
+  EXPECT_TRUE(form.isVisible());
+  QTest::keyClicks(Find<QWidget>("FName"), "Ala ma kota");
+  EXPECT_EQ(Find<QLineEdit>("FName")->text(), "Ala ma kota");
+}
+
+TEST_F(CustomerFormTest, CountriesAndProvinces) {
+  // No interface language yet: no country, the Polish provinces.
+  SetInterfaceLanguage("");
+  form.Prepare();
+  EXPECT_EQ(Items("Country"), (QStringList{"AT: Austria", "DE: Niemcy", "EN: Anglia", "PL: Polska", "FR: Francja",
+                                           "IE: Irlandia"}));
+  EXPECT_EQ(Find<QComboBox>("Country")->currentIndex(), -1);
+  EXPECT_EQ(Items("State").size(), 16);
+  EXPECT_EQ(Items("State")[0], Utf8("dolnośląskie"));
+
+  Choose("Country", 5);
+  EXPECT_EQ(Items("State"), (QStringList{"Leinster", "Ulster", "Munster", "Connacht"}));
+  EXPECT_EQ(Find<QComboBox>("State")->currentIndex(), -1);
+  Choose("Country", 2);
+  EXPECT_EQ(Items("State").size(), 45);
+  EXPECT_EQ(Items("State").back(), "West Yorkshire");
+
+  SetInterfaceLanguage("DE");
+  form.Open("", "");
+  EXPECT_EQ(Find<QComboBox>("Country")->currentIndex(), 1);
+  EXPECT_TRUE(Find<QComboBox>("Country")->currentText().startsWith("DE: "));
+  EXPECT_EQ(Items("State").size(), 16);
+  EXPECT_EQ(Items("State")[0], Utf8("Baden-Württemberg"));
+}
+
+TEST_F(CustomerFormTest, AcceptStoresEveryField) {
+  SetInterfaceLanguage("PL");
+  form.Open("", "");
+  Find<QLineEdit>("FName")->setText(Utf8("Józef Żak"));
+  Find<QLineEdit>("Mail")->setText("jz@example.com");
+  Find<QLineEdit>("Phone")->setText("600");
+  Find<QLineEdit>("Address")->setText("Polna 1");
+  Find<QLineEdit>("Suburb")->setText(Utf8("Kraków"));
+  Find<QLineEdit>("PostCode")->setText("30-001");
+  Find<QComboBox>("State")->setCurrentIndex(5);
+  Find<QPlainTextEdit>("Remarks")->setPlainText("Brama od wschodu");
+  QTest::mouseClick(Find<QRadioButton>("Mat2"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>("Accept"), Qt::LeftButton);
+
+  EXPECT_EQ(accepted, 1);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(stored.Name, FromUtf8("Józef Żak"));
+  EXPECT_EQ(stored.Email, "jz@example.com");
+  EXPECT_EQ(stored.Phone, "600");
+  EXPECT_EQ(stored.Address, "Polna 1");
+  EXPECT_EQ(stored.Town, FromUtf8("Kraków"));
+  EXPECT_EQ(stored.PostCode, "30-001");
+  EXPECT_EQ(stored.Province, FromUtf8("małopolskie"));
+  EXPECT_EQ(stored.Country, "PL: Polska");
+  EXPECT_EQ(stored.Remarks, "Brama od wschodu");
+  EXPECT_EQ(stored.OwnMounting, 0);
+}
+
+TEST_F(CustomerFormTest, CancelAndEscapeStoreNothing) {
+  stored.Name = "Stored";
+  stored.Phone = "1";
+  for (bool escape : {false, true}) {
+    form.Open("Stored", "");
+    Find<QLineEdit>("FName")->setText("Typed");
+    Find<QLineEdit>("Phone")->setText("2");
+    if (escape)
+      QTest::keyClick(Find<QWidget>("Phone"), Qt::Key_Escape);
+    else
+      QTest::mouseClick(Find<QPushButton>("Cancel"), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible()) << escape;
+    EXPECT_EQ(stored.Name, "Stored") << escape;
+    EXPECT_EQ(stored.Phone, "1") << escape;
+    EXPECT_EQ(accepted, 0);
+  }
+}
+
+}  // namespace
+}  // namespace quintrel
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
