@@ -73,6 +73,14 @@ TEST(QuoteRequest, PartsInOrderWithConfirmationOnlyWhenTicked) {
   EXPECT_NE(error.find("missing.quintrel"), std::string::npos) << error;
 }
 
+TEST(QuoteRequest, PostsOnlyOverHttpAndHttps) {
+  for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/", "gopher://127.0.0.1/"}) {
+    const TPostResponse response = HttpPost(url, "x", "text/plain", {}, {});
+    EXPECT_FALSE(response.Answered) << url;
+    EXPECT_FALSE(response.Error.empty()) << url;
+  }
+}
+
 TEST(QuoteRequest, LanguageField) {
   for (const char* code : {"PL", "EN", "DE", "FR"}) EXPECT_EQ(QuoteLanguage(code), code);
   for (const char* other : {"", "AT", "en"}) EXPECT_EQ(QuoteLanguage(other), "PL") << other;
