@@ -74,6 +74,7 @@ void TGraphics::ApplyView(const TViewState& view) {
   PanX = view.PanX;
   PanY = view.PanY;
   ShowPavement = view.ShowPavement;
+  FullWindow = view.FullWindow;
 }
 
 void TGraphics::StoreView(TViewState& view) const {
@@ -85,6 +86,7 @@ void TGraphics::StoreView(TViewState& view) const {
   view.PanX = PanX;
   view.PanY = PanY;
   view.ShowPavement = ShowPavement;
+  view.FullWindow = FullWindow;
 }
 
 void TGraphics::UpdateViewSize() {

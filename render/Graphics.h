@@ -66,8 +66,9 @@ class TGraphics {
 
   TRenderContext* Context() const { return context_.get(); }
 
-  // The view values a design carries, in and out: camera pose and scenery
-  // switches. The window layout (FullWindow) is the shell's to switch.
+  // The view values a design carries, in and out: camera pose, scenery
+  // switches and the layout a design link may ask for (FullWindow; the
+  // caller switches the window's layout when it changed).
   void ApplyView(const TViewState& view);
   void StoreView(TViewState& view) const;
 

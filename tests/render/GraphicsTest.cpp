@@ -49,6 +49,7 @@ TEST(GraphicsTest, ViewValuesGoBothWays) {
   view.PanX = 0.5;
   view.PanY = -0.25;
   view.ShowPavement = 0;
+  view.FullWindow = 1;  // a design link may ask for it
   TGraphics g;
   g.ApplyView(view);
   EXPECT_EQ(g.GroundKind, 2);
@@ -63,6 +64,7 @@ TEST(GraphicsTest, ViewValuesGoBothWays) {
   EXPECT_DOUBLE_EQ(back.PanX, 0.5);
   EXPECT_DOUBLE_EQ(back.PanY, -0.25);
   EXPECT_EQ(back.ShowPavement, 0);
+  EXPECT_EQ(back.FullWindow, 1);
 }
 
 TEST(GraphicsTest, BindsOnceAndRefusesASecondContext) {

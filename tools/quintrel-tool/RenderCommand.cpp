@@ -1,12 +1,16 @@
 // quintrel-tool render: draw one frame offscreen with the program's renderer
-// and write it as PNG or JPEG. The design's stored camera, scenery and site
-// are used unless an option overrides them.
+// and write it as PNG or JPEG: the view without the interface (the carport
+// drawn by a frame client of its own), or with --ui the whole window as the
+// design tool draws it in the full-window layout. The design's stored
+// camera, scenery and site are used unless an option overrides them.
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "core/Vector.h"
+#include "core/Messages.h"
+#include "core/Text.h"
+#include "designtool/DesignTool.h"
 #include "i18n/Localisation.h"
 #include "imaging/ImageExt.h"
 #include "render/BuildingFrameClient.h"
@@ -16,6 +20,7 @@
 #include "site/SiteValues.h"
 #include "site/Sun.h"
 #include "tools/quintrel-tool/ToolCommands.h"
+#include "ui/Panels.h"
 
 namespace quintrel {
 namespace {
@@ -52,14 +57,13 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }
 
 // Applies the overrides; false, with the reason, for a value that cannot be.
-bool ApplyOverrides(const TRenderOptions& o, TDesignDocument& design, std::string& error) {
+bool ApplyOverrides(const TRenderOptions& o, TViewState& view, TSiteValues& site, std::string& error) {
   for (const std::optional<double>* value :
        {&o.Angle, &o.EyeHeight, &o.Distance, &o.PanX, &o.PanY, &o.Latitude, &o.Longitude, &o.Azimuth})
     if (*value && !std::isfinite(**value)) {
       error = "camera and site values must be finite numbers";
       return false;
     }
-  TViewState& view = design.View;
   if (o.Angle) view.RigAngle = *o.Angle;
   if (o.EyeHeight) view.EyeHeight = *o.EyeHeight;
   if (o.Distance) view.Distance = *o.Distance;
@@ -68,7 +72,6 @@ bool ApplyOverrides(const TRenderOptions& o, TDesignDocument& design, std::strin
   if (o.Ground) view.GroundKind = *o.Ground;
   if (o.Panorama) view.PanoramaMode = *o.Panorama;
   if (o.Dimensions) view.dimensionsShown = static_cast<std::uint8_t>(*o.Dimensions);
-  TSiteValues& site = design.Site;
   if (o.Time) {
     const std::optional<TLocalTime> time = ParseDateText(*o.Time);
     if (!time) {
@@ -86,6 +89,75 @@ bool ApplyOverrides(const TRenderOptions& o, TDesignDocument& design, std::strin
   return true;
 }
 
+// Draws one frame of the current client and writes it.
+int DrawAndWrite(const std::string& out, int width, int height) {
+  Graphics->RebuildLists = 1;
+  Renderer->RenderFrame(*Graphics);
+  TImageExt image;
+  const bool read = Graphics->MakeCurrent() && ReadFramePixels(width, height, image);
+  if (!read) return Fail("the frame could not be read back");
+  if (!image.SaveImage(out, kJpegQuality)) return Fail("cannot write '" + out + "'");
+  return 0;
+}
+
+// The view without the interface: the design's carport in its site.
+int RenderView(TRenderOptions& o, TDesignDocument& design, int width, int height) {
+  design.Shed->BillboardLanguage = o.Language;
+  TBuildingFrameClient client(design);
+  Renderer->SetFrameClient(&client);
+  client.ApplyDesign(*Graphics);
+  const int status = DrawAndWrite(o.Out, width, height);
+  Renderer->SetFrameClient(nullptr);
+  return status;
+}
+
+// The singletons of the interface, made and destroyed in the desktop
+// program's order around the renderer's.
+class TInterface {
+ public:
+  explicit TInterface(const std::string& language) {
+    Panels = new TsPanels;
+    DesignTool = new TBuildingToolLayout(nullptr);
+    DesignTool->BuildInterface("", language);
+    Renderer->SetFrameClient(DesignTool);
+  }
+  ~TInterface() {
+    Renderer->SetFrameClient(nullptr);
+    delete DesignTool;
+    DesignTool = nullptr;
+    delete Panels;
+    Panels = nullptr;
+  }
+  TInterface(const TInterface&) = delete;
+  TInterface& operator=(const TInterface&) = delete;
+};
+
+// The whole window: the design tool with the design given as the program's
+// command-line argument would give it, in the full-window layout.
+int RenderWindow(TRenderOptions& o, int width, int height) {
+  TInterface interface(o.Language);
+  TBuildingToolLayout& tool = *DesignTool;
+  const TDesignSource& source = o.Source.Get();
+  {
+    TProjectDesign project = tool.Project();
+    if (source.HasLink) {
+      ApplyDesignLink(FromUtf8(LinkBody(source.Link)), project);
+    } else if (source.HasProject) {
+      MessageCapture quiet;
+      if (!OpenProject(source.Project, project))
+        return Fail("cannot open project file '" + source.Project + "': " + ProjectFileProblem(source.Project));
+    }
+  }
+  std::string error;
+  if (!ApplyOverrides(o, tool.view, tool.site, error)) return Fail(error);
+  tool.DesignReplaced();
+  // A design given to the program closes the start panel.
+  if (source.HasLink || source.HasProject) tool.OpenMenu("");
+  tool.SetFullScreen(true);
+  tool.Resize(width, height);
+  return DrawAndWrite(o.Out, width, height);
+}
+
 int RunRender(TRenderOptions& o) {
   int width = 0, height = 0;
   if (!ParseSize(o.Size, width, height)) {
@@ -97,37 +169,18 @@ int RunRender(TRenderOptions& o) {
     std::cerr << "quintrel-tool: the output must be a .png or .jpg file\n";
     return kBadUsage;
   }
-  if (o.Ui) {
-    // FIXME: the design tool's frame client (window controls, menus, panels)
-    // plugs in here once the design tool is part of the build; until then
-    // only the view without the interface can be drawn.
-    return Fail("--ui needs the design tool's interface, which this build does not have yet");
-  }
-
-  TDesignDocument design;
-  std::string error;
-  if (!LoadDesign(o.Source.Get(), design, error)) return Fail(error);
-  if (!ApplyOverrides(o, design, error)) return Fail(error);
-
   InitLanguage("");
   SetInterfaceLanguage(o.Language);
 
+  TDesignDocument design;
+  std::string error;
+  if (!o.Ui) {
+    if (!LoadDesign(o.Source.Get(), design, error)) return Fail(error);
+    if (!ApplyOverrides(o, design.View, design.Site, error)) return Fail(error);
+  }
   auto headless = THeadlessRenderer::Create(width, height, error);
   if (!headless) return Fail("no OpenGL context for drawing: " + error);
-  TBuildingFrameClient client(design);
-  Renderer->SetFrameClient(&client);
-  client.ApplyDesign(*Graphics);
-  // The billboards face the camera's heading and speak the language asked for.
-  design.Shed->BillboardLanguage = o.Language;
-  design.Shed->BillboardYaw = DegToRad(90 - Graphics->Rig->Angle - Graphics->GroundAngle);
-  design.Shed->PlaceBillboards();
-
-  TImageExt image;
-  const bool captured = CapturePreview(image);
-  Renderer->SetFrameClient(nullptr);
-  if (!captured) return Fail("the frame could not be read back");
-  if (!image.SaveImage(o.Out, kJpegQuality)) return Fail("cannot write '" + o.Out + "'");
-  return 0;
+  return o.Ui ? RenderWindow(o, width, height) : RenderView(o, design, width, height);
 }
 
 }  // namespace
