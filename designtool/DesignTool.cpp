@@ -62,6 +62,15 @@ TBuildingToolLayout::TBuildingToolLayout(TDesignToolHost* host) : host_(host ? h
 
 TBuildingToolLayout::~TBuildingToolLayout() {
   if (DesignTool == this) DesignTool = nullptr;
+  // Textures go only while their context lives.
+  if (Graphics && Graphics->Created && Graphics->MakeCurrent()) {
+    if (plainTexture_) DeleteTexture(*plainTexture_);
+    for (int i = 0; i < photos.Count(); ++i) {
+      TGLTexture picture;
+      picture.TexName = photos.Get(i)->TexName;
+      DeleteTexture(picture);
+    }
+  }
   photos.Clear();
   locations.Clear();
   if (building) building->SetObserver(nullptr);
