@@ -3,6 +3,7 @@
 // from its Polish source, the few positions and scales that differ for
 // German and French, and the colour names.
 #include <string>
+#include <vector>
 
 #include "designtool/DesignTool.h"
 #include "designtool/DesignToolHost.h"

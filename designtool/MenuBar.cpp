@@ -2,6 +2,7 @@
 // colouring, options, photo matching), the start, information and quote
 // panels, and the refresh routines that turn the layouts' active items into
 // the list of visible layouts.
+#include <span>
 #include <string>
 
 #include "core/Text.h"
@@ -72,6 +73,17 @@ TGLButton* AddMenuButton(TBuildingToolLayout& tool, TGLLayout& menu, const char*
   TGLButton* button = AddAtlasButton(menu, name, x, y, w, h, u, v, atlas);
   button->OnClickFn = [&tool, click](TGLButton* sender) { click(tool, sender); };
   return button;
+}
+
+// A button of a sub-menu's column (at x = 2 until the placement moves it).
+struct TPageButton {
+  const char* Name;
+  int Y, U, V;
+};
+
+void AddPageButtons(TBuildingToolLayout& tool, TGLLayout& menu, std::span<const TPageButton> buttons, int w, int h,
+                    TGLTexture* atlas, void (*click)(TBuildingToolLayout&, TGLButton*)) {
+  for (const TPageButton& b : buttons) AddMenuButton(tool, menu, b.Name, 2, b.Y, w, h, b.U, b.V, atlas, click);
 }
 
 // --- The photo menu's buttons.
@@ -164,35 +176,27 @@ TGLLayout* BuildDimensionsMenu(TBuildingToolLayout& tool) {
 
 TGLLayout* BuildAddonsMenu(TBuildingToolLayout& tool) {
   TGLLayout* menu = AddLayout(tool, "AddonsMenu", 0, 0, 0, 0);
-  const struct {
-    const char* Name;
-    int Y, U, V;
-  } buttons[] = {
-      {"AddonsCommon", 45, 0, 0},       {"AddonsRailings", 80, 0, 70},  {"AddonsSides", 115, 0, 140},
-      {"AddonsBlinds", 150, 140, 0},    {"AddonsSidesParts", 185, 70, 0}, {"AddonsTopBeam", 220, 70, 70},
-      {"AddonsPillar", 255, 70, 140},   {"AddonsTriangles", 290, 140, 70},
+  static constexpr TPageButton kButtons[] = {
+      {"AddonsCommon", 45, 0, 0},     {"AddonsRailings", 80, 0, 70},    {"AddonsSides", 115, 0, 140},
+      {"AddonsBlinds", 150, 140, 0},  {"AddonsSidesParts", 185, 70, 0}, {"AddonsTopBeam", 220, 70, 70},
+      {"AddonsPillar", 255, 70, 140}, {"AddonsTriangles", 290, 140, 70},
   };
-  for (const auto& b : buttons)
-    AddMenuButton(tool, *menu, b.Name, 2, b.Y, 70, 70, b.U, b.V, IconAtlas(),
-                  [](TBuildingToolLayout& t, TGLButton* sender) { OnSubMenuClick(t, "Addons", sender); });
+  AddPageButtons(tool, *menu, kButtons, 70, 70, IconAtlas(),
+                 [](TBuildingToolLayout& t, TGLButton* sender) { OnSubMenuClick(t, "Addons", sender); });
   tool.RefreshAddonPages(menu);
   return menu;
 }
 
 TGLLayout* BuildColoringMenu(TBuildingToolLayout& tool) {
   TGLLayout* menu = AddLayout(tool, "ColoringMenu", 0, 0, 0, 0);
-  const struct {
-    const char* Name;
-    int Y, U, V;
-  } buttons[] = {{"RoofTop", 45, 272, 280},
-                 {"Beams", 127, 272, 116},
-                 {"Guttering", 209, 272, 198},
-                 {"Flashing", 291, 272, 362},
-                 // Until the first language switch gives it the second atlas.
-                 {"Sides", 373, 140, 82}};
-  for (const auto& b : buttons)
-    AddMenuButton(tool, *menu, b.Name, 2, b.Y, 135, 81, b.U, b.V, InterfaceAtlas(),
-                  [](TBuildingToolLayout& t, TGLButton* sender) { OnSubMenuClick(t, "Coloring", sender); });
+  static constexpr TPageButton kButtons[] = {{"RoofTop", 45, 272, 280},
+                                             {"Beams", 127, 272, 116},
+                                             {"Guttering", 209, 272, 198},
+                                             {"Flashing", 291, 272, 362},
+                                             // Until the first language switch gives it the second atlas.
+                                             {"Sides", 373, 140, 82}};
+  AddPageButtons(tool, *menu, kButtons, 135, 81, InterfaceAtlas(),
+                 [](TBuildingToolLayout& t, TGLButton* sender) { OnSubMenuClick(t, "Coloring", sender); });
   return menu;
 }
 
