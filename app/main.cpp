@@ -1,32 +1,72 @@
-// quintrel: the desktop program. The frameless main window with its OpenGL
-// view arrives with the application shell; until then this window shows that
-// the program, its resources and its language choice start correctly.
-#include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
-#include <QVBoxLayout>
-#include <QWidget>
+// quintrel: the desktop program. Sets up Qt for the program's OpenGL view
+// (a legacy compatibility-profile context, one pixel per pixel), routes the
+// core libraries' messages and web addresses to the desktop, and runs the
+// main window's start-up sequence.
+#include <clocale>
+#include <exception>
+#include <string>
 
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QSurfaceFormat>
+#include <QUrl>
+
+#include "app/MainForm.h"
+#include "app/StartupTiming.h"
 #include "core/Messages.h"
 #include "core/Text.h"
-#include "i18n/Localisation.h"
+#include "ui/InfoLinks.h"
+
+namespace {
+
+void SetUpSurfaceFormat() {
+  QSurfaceFormat format;
+  // Display lists, immediate mode and fixed-function lighting.
+  format.setRenderableType(QSurfaceFormat::OpenGL);
+  format.setProfile(QSurfaceFormat::CompatibilityProfile);
+  format.setRedBufferSize(8);
+  format.setGreenBufferSize(8);
+  format.setBlueBufferSize(8);
+  format.setAlphaBufferSize(0);
+  format.setDepthBufferSize(24);
+  format.setStencilBufferSize(0);
+  format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+  QSurfaceFormat::setDefaultFormat(format);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  quintrel::StartupTiming().Start();
+  // The frame, hot areas and layouts are laid out in device pixels; Qt must
+  // not scale the window on a high-density screen.
+  if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  SetUpSurfaceFormat();
   QApplication application(argc, argv);
-  quintrel::SetMessageSink([](const std::string& text) {
-    QMessageBox::information(nullptr, "Quintrel", QString::fromStdString(quintrel::ToUtf8(text)));
-  });
-  // A missing table has already been reported through the sink.
-  if (!quintrel::InitLanguage(argc > 0 ? argv[0] : "")) return 1;
-  quintrel::SetInterfaceLanguage(quintrel::StartLanguage());
+  // Qt takes the system locale for the C library too; the program formats
+  // and reads its numbers ("CAM.ZOOM=7.890", file texts) with a point.
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setApplicationName("Quintrel");
 
-  QWidget window;
-  window.setWindowTitle("Quintrel");
-  auto* layout = new QVBoxLayout(&window);
-  auto* label = new QLabel(QString::fromStdString(quintrel::ToUtf8(quintrel::Translate("Witaj w Quintrel!"))));
-  label->setAlignment(Qt::AlignCenter);
-  layout->addWidget(label);
-  window.resize(640, 400);
-  window.show();
-  return application.exec();
+  quintrel::SetMessageSink([](const std::string& text) {
+    QMessageBox::information(QApplication::activeWindow(), "Quintrel",
+                             QString::fromStdString(quintrel::ToUtf8(text)));
+  });
+  quintrel::SetUrlOpener([](const std::string& address) {
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::TolerantMode));
+  });
+  quintrel::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+
+  const std::string argument = argc > 1 ? argv[1] : "";
+  try {
+    quintrel::TMainF window(argc > 0 ? argv[0] : "", argument);
+    if (!window.FormCreate()) return 1;
+    return application.exec();
+  } catch (const std::exception& error) {
+    // Nothing is expected to throw this far; if something does, say what
+    // before the program ends.
+    QMessageBox::critical(nullptr, "Quintrel", QString::fromUtf8(error.what()));
+    return 1;
+  }
 }

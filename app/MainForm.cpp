@@ -1,0 +1,176 @@
+// TMainF: the main window's events, pointer forwarding, frames and window
+// modes.
+#include "app/MainForm.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "app/QtDesignToolHost.h"
+#include "app/SplashPanel.h"
+#include "app/StartupTiming.h"
+#include "app/ViewWidget.h"
+#include "app/WindowShape.h"
+#include "app/forms/CoprocForm.h"
+#include "app/forms/SizeForm.h"
+#include "designtool/DesignTool.h"
+#include "render/Engine.h"
+#include "render/Graphics.h"
+#include "render/Renderer.h"
+
+namespace quintrel {
+
+int AnimationMode = 0;
+int LastPointerX = 0;
+int LastPointerY = 0;
+
+namespace {
+
+// 0.01 radian in degrees: the animation's turn per tick before its factor.
+constexpr double kAnimationDegrees = 0.5729578;
+constexpr int kTimerInterval = 30;  // ms
+
+}  // namespace
+
+double AnimationStep(int mode) { return kAnimationDegrees * (mode == 2 ? 2.0 : 0.5); }
+
+// --- Construction and window events.
+
+TMainF::TMainF(std::string programPath, std::string argument)
+    : programPath_(std::move(programPath)), argument_(std::move(argument)) {
+  setObjectName("MainF");
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setWindowTitle("Quintrel");
+  resize(kFramedClientWidth, kFramedClientHeight);
+  setCursor(Qt::ArrowCursor);
+  clock_.start();
+
+  view_ = new TViewWidget(this);
+  view_->setObjectName("View");
+  view_->setGeometry(rect());
+  view_->OnPointer = [this](const TPointerEvent& event) { HandlePointer(event); };
+  connect(view_, &QOpenGLWidget::frameSwapped, this, [] { StartupTiming().FrameShown(); });
+
+  sizeForm_ = new TSizeF(this);
+  coprocForm_ = new TCoprocF(this);
+  coprocForm_->OnClosed = [] {
+    if (DesignTool != nullptr) DesignTool->ShowPostCount();
+  };
+  host_ = std::make_unique<TQtDesignToolHost>(*this);
+
+  timer_.setInterval(kTimerInterval);
+  connect(&timer_, &QTimer::timeout, this, &TMainF::TimerTick);
+  CreateActions();
+}
+
+TMainF::~TMainF() { ShutDown(); }
+
+std::uint32_t TMainF::TickCount() const { return static_cast<std::uint32_t>(clock_.elapsed()); }
+
+void TMainF::closeEvent(QCloseEvent* event) {
+  // FormClose: no frame is drawn any more, whatever still asks for one.
+  if (Graphics != nullptr) Graphics->Closing = 1;
+  timer_.stop();
+  event->accept();
+}
+
+void TMainF::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  view_->setGeometry(rect());
+  if (splash_ != nullptr) splash_->setGeometry(rect());
+  // FormResize: the drawing surface is the whole client area (the frame
+  // pictures are drawn into it and the hot areas measured on it).
+  if (DesignTool != nullptr) {
+    DesignTool->Resize(width(), height());
+  } else if (Graphics != nullptr) {
+    Graphics->Width = width();
+    Graphics->Height = height();
+    Graphics->UpdateViewSize();
+  }
+}
+
+void TMainF::keyPressEvent(QKeyEvent* event) {
+  // FormKeyDown: Escape closes; every other key is an action's or nothing.
+  if (event->key() == Qt::Key_Escape) {
+    if (Graphics != nullptr) Graphics->Closing = 1;
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+// --- Pointer input.
+
+void TMainF::HandlePointer(const TPointerEvent& event) {
+  TPointerEvent forwarded = event;
+  if (event.Action == TPointerAction::Wheel || event.Action == TPointerAction::DoubleClick) {
+    forwarded.X = LastPointerX;
+    forwarded.Y = LastPointerY;
+  } else {
+    LastPointerX = event.X;
+    LastPointerY = event.Y;
+  }
+  if (DesignTool != nullptr) DesignTool->HandlePointer(forwarded);
+}
+
+// --- Frames.
+
+void TMainF::TimerTick() {
+  if (Graphics == nullptr || !Graphics->Created) return;
+  if (AnimationMode > 0 && DesignTool != nullptr && DesignTool->building && !DesignTool->photos.photoShown) {
+    DesignTool->TurnView(AnimationStep(AnimationMode));
+    return;
+  }
+  RenderFrame();
+}
+
+void TMainF::ApplicationStateChanged(Qt::ApplicationState state) {
+  if (state == Qt::ApplicationActive) {
+    AppActivate();
+  } else {
+    AppDeactivate();
+  }
+}
+
+void TMainF::AppActivate() {
+  if (Engine == nullptr || Graphics == nullptr) return;
+  const bool wasActive = Graphics->AppActive != 0;
+  Graphics->AppActive = 1;
+  if (!wasActive) RenderFrame();
+}
+
+void TMainF::AppDeactivate() {
+  if (Engine == nullptr || Graphics == nullptr) return;
+  Graphics->AppActive = 0;
+  RenderFrame();
+}
+
+// --- Window modes.
+
+void TMainF::ShowFullWindow(bool on) {
+  if (on) {
+    if (!fullWindowShown_) normalPosition_ = pos();
+    clearMask();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    // Without a window manager nobody acts on the maximised state.
+    setGeometry(screen()->availableGeometry());
+  } else {
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    // Back to the framed size, whatever size the window had before.
+    setGeometry(QRect(normalPosition_, QSize(kFramedClientWidth, kFramedClientHeight)));
+    setMask(RoundedWindowRegion(kFramedClientWidth, kFramedClientHeight));
+  }
+  fullWindowShown_ = on;
+}
+
+QAction* TMainF::FindAction(const QString& name) const {
+  for (QAction* action : actions_)
+    if (action->objectName() == name) return action;
+  return nullptr;
+}
+
+void TMainF::SetProjectFileChooser(std::unique_ptr<TProjectFileChooser> chooser) { chooser_ = std::move(chooser); }
+
+}  // namespace quintrel
