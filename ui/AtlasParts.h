@@ -21,8 +21,7 @@ constexpr assets::Rect AtlasPartRect(std::span<const assets::AtlasPart> parts, s
 inline constexpr assets::Rect kCheckBoxPicture = AtlasPartRect(assets::kMainAtlasParts, "CheckBox");
 inline constexpr assets::Rect kCheckBoxCheckedPicture = AtlasPartRect(assets::kMainAtlasParts, "CheckBoxChecked");
 inline constexpr assets::Rect kRadioButtonPicture = AtlasPartRect(assets::kMainAtlasParts, "RadioButton");
-inline constexpr assets::Rect kRadioButtonCheckedPicture =
-    AtlasPartRect(assets::kMainAtlasParts, "RadioButtonChecked");
+inline constexpr assets::Rect kRadioButtonCheckedPicture = AtlasPartRect(assets::kMainAtlasParts, "RadioButtonChecked");
 inline constexpr assets::Rect kSelectionBackgroundPicture =
     AtlasPartRect(assets::kMainAtlasParts, "SelectionBackground");
 inline constexpr assets::Rect kEditMarkerPicture = AtlasPartRect(assets::kMainAtlasParts, "EditMarker");

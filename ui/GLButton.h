@@ -38,9 +38,9 @@ class TGLButton : public TGLObject {
   TGLTexture* Texture = nullptr;  // not owned
   int X = 0, Y = 0, Col = 0, Row = 0, W = 0, H = 0;
   int LastX = 0, LastY = 0;  // the pointer as last seen by MouseMove
-  ClickFn OnClick;    // the object-bound handler, called first
-  ClickFn OnClickFn;  // the plain handler, called second
-  HoverFn OnHover;    // called by DrawHover with the pointer in overlay pixels
+  ClickFn OnClick;           // the object-bound handler, called first
+  ClickFn OnClickFn;         // the plain handler, called second
+  HoverFn OnHover;           // called by DrawHover with the pointer in overlay pixels
   bool Pressed = false;
   bool Selected = false;
   bool Hover = false;

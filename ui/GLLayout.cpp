@@ -9,7 +9,8 @@ std::vector<std::string> SplitNameList(std::string_view names) {
   std::size_t start = 0;
   while (static_cast<int>(result.size()) < kMaxNameListLength) {
     const std::size_t comma = names.find(',', start);
-    std::string_view name = names.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    std::string_view name =
+        names.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     const std::size_t first = name.find_first_not_of(' ');
     if (first == std::string_view::npos) break;  // an empty name ends the list
     name = name.substr(first, name.find_last_not_of(' ') - first + 1);
@@ -66,15 +67,15 @@ TGLText* TGLLayout::AddCaption(std::string_view name, std::string_view caption, 
   return text;
 }
 
-TGLText* TGLLayout::AddLink(std::string_view name, std::string_view caption, int x, int y, double scale, int r,
-                            int g, int b, int a, TGLText::ClickFn onClick) {
+TGLText* TGLLayout::AddLink(std::string_view name, std::string_view caption, int x, int y, double scale, int r, int g,
+                            int b, int a, TGLText::ClickFn onClick) {
   TGLText* text = AddCaption(name, caption, x, y, scale, r, g, b, a);
   text->OnClick = std::move(onClick);
   return text;
 }
 
-TGLCheckBox* TGLLayout::AddCheckBox(std::string_view name, std::string_view caption, int x, int y, int w,
-                                    bool checked, double scale, int r, int g, int b, int a) {
+TGLCheckBox* TGLLayout::AddCheckBox(std::string_view name, std::string_view caption, int x, int y, int w, bool checked,
+                                    double scale, int r, int g, int b, int a) {
   TGLCheckBox* box = Adopt(new TGLCheckBox(std::string(name), x, y, w, scale), name);
   box->Caption = std::string(caption);
   box->Checked = checked;
@@ -108,9 +109,7 @@ TGLText* TGLLayout::FindText(std::string_view name) const { return FindOfKind<TG
 TGLButton* TGLLayout::FindButton(std::string_view name) const {
   return FindOfKind<TGLButton>(name, TElementKind::Button);
 }
-TGLPanel* TGLLayout::FindPanel(std::string_view name) const {
-  return FindOfKind<TGLPanel>(name, TElementKind::Panel);
-}
+TGLPanel* TGLLayout::FindPanel(std::string_view name) const { return FindOfKind<TGLPanel>(name, TElementKind::Panel); }
 TGLSlider* TGLLayout::FindSlider(std::string_view name) const {
   return FindOfKind<TGLSlider>(name, TElementKind::Slider);
 }

@@ -60,14 +60,14 @@ class TGLLayout {
   // Colours are 0 .. 255 per channel. Textures are not owned.
   TGLButton* AddButton(std::string_view name, int x, int y, int w, int h, int col, int row, TGLTexture* texture);
   TGLPanel* AddPanel(std::string_view name, int w, int h, int r, int g, int b, int a);
-  TGLSprite* AddSprite(std::string_view name, int x, int y, int srcX, int srcY, int srcW, int srcH,
-                       TGLTexture* texture, int turned);
-  TGLSlider* AddSlider(std::string_view name, int x, int y, int w, int h, int min, int max, int step, int value,
-                       int r, int g, int b, int a);
+  TGLSprite* AddSprite(std::string_view name, int x, int y, int srcX, int srcY, int srcW, int srcH, TGLTexture* texture,
+                       int turned);
+  TGLSlider* AddSlider(std::string_view name, int x, int y, int w, int h, int min, int max, int step, int value, int r,
+                       int g, int b, int a);
   // A text with an empty caption.
   TGLText* AddText(std::string_view name, int x, int y, double scale, int r, int g, int b, int a);
-  TGLText* AddCaption(std::string_view name, std::string_view caption, int x, int y, double scale, int r, int g,
-                      int b, int a);
+  TGLText* AddCaption(std::string_view name, std::string_view caption, int x, int y, double scale, int r, int g, int b,
+                      int a);
   // A clickable text (drawn light yellow).
   TGLText* AddLink(std::string_view name, std::string_view caption, int x, int y, double scale, int r, int g, int b,
                    int a, TGLText::ClickFn onClick);

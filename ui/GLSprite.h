@@ -12,8 +12,7 @@ namespace quintrel {
 class TGLSprite : public TGLObject {
  public:
   // The destination size starts equal to the source size.
-  TGLSprite(std::string name, int x, int y, int srcX, int srcY, int srcW, int srcH, TGLTexture* texture,
-            int turned);
+  TGLSprite(std::string name, int x, int y, int srcX, int srcY, int srcW, int srcH, TGLTexture* texture, int turned);
 
   int X = 0, Y = 0;
   int SrcX = 0, SrcY = 0, SrcW = 0, SrcH = 0;  // picture pixels, rows from the top

@@ -7,9 +7,8 @@ namespace quintrel {
 
 TsPanels* Panels = nullptr;
 
-TsPanels::TsPanels() : TsPanels([](std::string_view resource) {
-  return LoadResourceTexture(resource, TPictureFormat::Png);
-}) {}
+TsPanels::TsPanels()
+    : TsPanels([](std::string_view resource) { return LoadResourceTexture(resource, TPictureFormat::Png); }) {}
 
 TsPanels::TsPanels(const LoadFn& load) {
   auto keep = [this](std::unique_ptr<TGLTexture> texture) {

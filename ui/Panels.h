@@ -15,13 +15,13 @@
 namespace quintrel {
 
 // Slots of TsPanels::Textures.
-inline constexpr int kPanelsTitle = 0;               // "TITLE": frame of the framed layout
-inline constexpr int kPanelsCurrentAtlas = 1;        // a copy of one of slots 3 .. 6
-inline constexpr int kPanelsFullTitle = 2;           // "FULLTITLE": full-window frame pieces
-inline constexpr int kPanelsFirstAtlas = 3;          // 3 .. 6: "TEXTURESPL", "...EN", "...DE", "...FR"
-inline constexpr int kPanelsFirstSecondAtlas = 7;    // 7 .. 10: "TEXTURES2PL" .. "TEXTURES2FR"
-inline constexpr int kPanelsCurrentSecondAtlas = 11; // a copy of one of slots 7 .. 10
-inline constexpr int kPanelsIcons = 12;              // "TEXTURESNEWICONS": language-neutral icons
+inline constexpr int kPanelsTitle = 0;                // "TITLE": frame of the framed layout
+inline constexpr int kPanelsCurrentAtlas = 1;         // a copy of one of slots 3 .. 6
+inline constexpr int kPanelsFullTitle = 2;            // "FULLTITLE": full-window frame pieces
+inline constexpr int kPanelsFirstAtlas = 3;           // 3 .. 6: "TEXTURESPL", "...EN", "...DE", "...FR"
+inline constexpr int kPanelsFirstSecondAtlas = 7;     // 7 .. 10: "TEXTURES2PL" .. "TEXTURES2FR"
+inline constexpr int kPanelsCurrentSecondAtlas = 11;  // a copy of one of slots 7 .. 10
+inline constexpr int kPanelsIcons = 12;               // "TEXTURESNEWICONS": language-neutral icons
 inline constexpr int kPanelsTextureCount = 13;
 
 // The picture each loaded slot comes from, in loading order after "PNLA"
@@ -31,10 +31,17 @@ struct TPanelsPicture {
   std::string_view Resource;
 };
 inline constexpr TPanelsPicture kPanelsPictures[] = {
-    {kPanelsTitle, "TITLE"},          {kPanelsFullTitle, "FULLTITLE"},  {3, "TEXTURESPL"},
-    {4, "TEXTURESEN"},                {5, "TEXTURESDE"},                {6, "TEXTURESFR"},
-    {7, "TEXTURES2PL"},               {8, "TEXTURES2EN"},               {9, "TEXTURES2DE"},
-    {10, "TEXTURES2FR"},              {kPanelsIcons, "TEXTURESNEWICONS"},
+    {kPanelsTitle, "TITLE"},
+    {kPanelsFullTitle, "FULLTITLE"},
+    {3, "TEXTURESPL"},
+    {4, "TEXTURESEN"},
+    {5, "TEXTURESDE"},
+    {6, "TEXTURESFR"},
+    {7, "TEXTURES2PL"},
+    {8, "TEXTURES2EN"},
+    {9, "TEXTURES2DE"},
+    {10, "TEXTURES2FR"},
+    {kPanelsIcons, "TEXTURESNEWICONS"},
 };
 inline constexpr std::string_view kPanelTextureResource = "PNLA";
 

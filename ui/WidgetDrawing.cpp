@@ -132,8 +132,7 @@ void TGLCheckBox::Draw() {
 }
 
 void TGLRadioButton::Draw() {
-  DrawPictureWithCaption(*this, Bounds(), Checked ? kRadioButtonCheckedPicture : kRadioButtonPicture, Caption,
-                         Scale);
+  DrawPictureWithCaption(*this, Bounds(), Checked ? kRadioButtonCheckedPicture : kRadioButtonPicture, Caption, Scale);
 }
 
 void TGLSlider::Draw() {

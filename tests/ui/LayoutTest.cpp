@@ -208,7 +208,8 @@ TEST(LayoutListTest, TheFirstLayoutThatTakesAnEventEndsItsRoute) {
 // An element that records the order in which it is drawn.
 class TDrawProbe : public TGLObject {
  public:
-  TDrawProbe(std::string name, std::vector<std::string>& log) : TGLObject(TElementKind::Sprite, std::move(name)), log_(log) {}
+  TDrawProbe(std::string name, std::vector<std::string>& log)
+      : TGLObject(TElementKind::Sprite, std::move(name)), log_(log) {}
   void Draw() override { log_.push_back(Name); }
   void DrawHover() override { log_.push_back(Name + " hover"); }
 

@@ -107,21 +107,11 @@ class WidgetDrawingTest : public testing::Test {
   inline static std::string error_;
 };
 
-TEST_F(WidgetDrawingTest, InterfaceAtlasesLoadAtTheirSizes) {
-  EXPECT_EQ(Panels->PanelTexture->TexWidth, 256);
-  EXPECT_EQ(Panels->PanelTexture->TexHeight, 256);  // the opacity half taken off
-  EXPECT_NE(Panels->PanelTexture->TexName, 0u);
-  for (int slot = 0; slot < kPanelsTextureCount; ++slot) EXPECT_NE(Panels->Textures[slot]->TexName, 0u) << slot;
-  EXPECT_EQ(Panels->Textures[kPanelsTitle]->TexWidth, 1024);
-  EXPECT_EQ(Panels->Textures[kPanelsFullTitle]->TexHeight, 128);
-  EXPECT_EQ(Renderer->TitleTexture, Panels->Textures[kPanelsTitle]);
-  EXPECT_EQ(Renderer->FullTitleTexture, Panels->Textures[kPanelsFullTitle]);
-}
-
-// Where a picture lands, case by case: the lit pixels must lie on the
-// element's Bounds() offset by its layout (pixels x .. x + W - 1; the hit
-// area also counts x + W), exactly where the element fills its rectangle.
-TEST_F(WidgetDrawingTest, ElementsAreDrawnOnTheRectanglesWhereTheyAreHit) {
+// The interface atlases at their sizes, and where a picture lands, case by
+// case: the lit pixels must lie on the element's Bounds() offset by its
+// layout (pixels x .. x + W - 1; the hit area also counts x + W), exactly
+// where the element fills its rectangle.
+TEST_F(WidgetDrawingTest, AtlasesLoadAndElementsAreDrawnWhereTheyAreHit) {
   const std::unique_ptr<TGLTexture> white = SolidTexture();
   struct Case {
     const char* what;
@@ -129,10 +119,10 @@ TEST_F(WidgetDrawingTest, ElementsAreDrawnOnTheRectanglesWhereTheyAreHit) {
     bool fills;  // covers its whole rectangle (else: stays inside it, centre lit)
   };
   const Case cases[] = {
-      {"button picture at a pixel offset", [&](TGLLayout& l) { return l.AddButton("B", 12, 7, 40, 25, -4, -4, white.get()); },
-       true},
-      {"button picture from a grid cell", [&](TGLLayout& l) { return l.AddButton("B", 3, 9, 16, 16, 1, 2, white.get()); },
-       true},
+      {"button picture at a pixel offset",
+       [&](TGLLayout& l) { return l.AddButton("B", 12, 7, 40, 25, -4, -4, white.get()); }, true},
+      {"button picture from a grid cell",
+       [&](TGLLayout& l) { return l.AddButton("B", 3, 9, 16, 16, 1, 2, white.get()); }, true},
       {"sprite scaled",
        [&](TGLLayout& l) {
          TGLSprite* sprite = l.AddSprite("S", 10, 10, 0, 0, 8, 8, white.get(), 0);
@@ -157,9 +147,19 @@ TEST_F(WidgetDrawingTest, ElementsAreDrawnOnTheRectanglesWhereTheyAreHit) {
        },
        false},
       {"panel", [&](TGLLayout& l) { return l.AddPanel("Selector", 120, 80, 255, 255, 255, 255); }, false},
-      {"panel smaller than its corners", [&](TGLLayout& l) { return l.AddPanel("Selector", 30, 20, 255, 255, 255, 255); },
-       false},
+      {"panel smaller than its corners",
+       [&](TGLLayout& l) { return l.AddPanel("Selector", 30, 20, 255, 255, 255, 255); }, false},
   };
+  // (One test with the textures' loading: each test process loads them all.)
+  EXPECT_EQ(Panels->PanelTexture->TexWidth, 256);
+  EXPECT_EQ(Panels->PanelTexture->TexHeight, 256);  // the opacity half taken off
+  EXPECT_NE(Panels->PanelTexture->TexName, 0u);
+  for (int slot = 0; slot < kPanelsTextureCount; ++slot) EXPECT_NE(Panels->Textures[slot]->TexName, 0u) << slot;
+  EXPECT_EQ(Panels->Textures[kPanelsTitle]->TexWidth, 1024);
+  EXPECT_EQ(Panels->Textures[kPanelsFullTitle]->TexHeight, 128);
+  EXPECT_EQ(Renderer->TitleTexture, Panels->Textures[kPanelsTitle]);
+  EXPECT_EQ(Renderer->FullTitleTexture, Panels->Textures[kPanelsFullTitle]);
+
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     glClear(GL_COLOR_BUFFER_BIT);
