@@ -147,34 +147,37 @@ TEST(LayoutTest, ElementsAreOfferedEventsInCreationOrderRelativeToTheLayout) {
   EXPECT_EQ(heard, (std::vector<std::string>{"Second at 10,10"}));
 }
 
-TEST(LayoutTest, HiddenElementsAreNeitherHitNorDrawn) {
-  TGLLayout layout("L");
-  TGLButton* button = layout.AddButton("B", 0, 0, 100, 30, 0, 0, nullptr);
-  int clicks = 0;
-  button->OnClickFn = [&](TGLButton*) { ++clicks; };
-  layout.SetVisible("B", false);
-  EXPECT_FALSE(ClickElement(layout, "B"));
-  EXPECT_EQ(clicks, 0);
-  layout.SetVisible("B", true);
-  EXPECT_TRUE(ClickElement(layout, "B"));
-  EXPECT_EQ(clicks, 1);
-}
-
-TEST(LayoutTest, DisabledLayoutTakesNothingEvenOnItsArea) {
-  TGLLayout layout("Quote");
-  layout.W = 500;
-  layout.H = 200;
-  TGLButton* send = layout.AddButton("Send", 10, 10, 67, 67, 0, 0, nullptr);
-  int clicks = 0;
-  send->OnClickFn = [&](TGLButton*) { ++clicks; };
-  layout.Enabled = false;
-  EXPECT_FALSE(ClickElement(layout, "Send"));
-  EXPECT_FALSE(layout.MouseMove(100, 100, 0));
-  EXPECT_FALSE(layout.Wheel(kWheelNotch, 100, 100));
-  EXPECT_EQ(clicks, 0);
-  layout.Enabled = true;
-  EXPECT_TRUE(ClickElement(layout, "Send"));
-  EXPECT_EQ(clicks, 1);
+TEST(LayoutTest, HiddenElementsAndDisabledLayoutsTakeNothing) {
+  struct Case {
+    const char* what;
+    void (*switchOff)(TGLLayout&, bool off);
+  };
+  const Case cases[] = {
+      {"element hidden", [](TGLLayout& l, bool off) { l.SetVisible("Send", !off); }},
+      // A disabled layout stays drawn but takes nothing, not even on its area.
+      {"layout disabled", [](TGLLayout& l, bool off) { l.Enabled = !off; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TGLLayout layout("Quote");
+    TGLButton* send = layout.AddButton("Send", 10, 10, 67, 67, 0, 0, nullptr);
+    int clicks = 0;
+    send->OnClickFn = [&](TGLButton*) { ++clicks; };
+    c.switchOff(layout, true);
+    EXPECT_FALSE(ClickElement(layout, "Send"));
+    EXPECT_FALSE(layout.MouseMove(40, 40, 0));
+    EXPECT_FALSE(send->Hover);
+    EXPECT_EQ(clicks, 0);
+    c.switchOff(layout, false);
+    EXPECT_TRUE(ClickElement(layout, "Send"));
+    EXPECT_EQ(clicks, 1);
+  }
+  TGLLayout page("Quote");
+  page.W = 500;
+  page.H = 200;
+  page.Enabled = false;
+  EXPECT_FALSE(page.MouseDown(100, 100, kLeftButton));
+  EXPECT_FALSE(page.Wheel(kWheelNotch, 100, 100));
 }
 
 TEST(LayoutListTest, TheFirstLayoutThatTakesAnEventEndsItsRoute) {
