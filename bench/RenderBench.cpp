@@ -1,0 +1,234 @@
+// Frame times offscreen: the start-up design and the largest design, each
+// beside two floors measured in the same run at the same size (an empty
+// frame: clear and read-back; a background-only frame: sky, panorama,
+// ground and pavement without the carport), and the cost of compiling the
+// largest design's display lists. llvmpipe is fill-bound, so the frames are
+// judged as ratios to the floors ("xEmpty", "xBackground"; the "Cpu" ratios
+// compare processor time, which a busy machine disturbs less than wall time).
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "bench/LargestDesign.h"
+#include "render/BuildingFrameClient.h"
+#include "render/Capture.h"
+#include "render/HeadlessRenderer.h"
+#include "render/Renderer.h"
+#include "storage/DesignDocument.h"
+
+namespace quintrel {
+namespace {
+
+struct TSize {
+  int Width, Height;
+};
+constexpr TSize kSizes[] = {{850, 500}, {1920, 1080}};
+
+using Clock = std::chrono::steady_clock;
+
+// The renderer's singletons for the whole run, at the size of each benchmark.
+bool PrepareSurface(benchmark::State& state, const TSize& size) {
+  static std::unique_ptr<THeadlessRenderer> headless;
+  static std::string error;
+  if (!headless && error.empty()) {
+    headless = THeadlessRenderer::Create(size.Width, size.Height, error);
+    if (!headless && error.empty()) error = "unknown failure";
+  }
+  if (!headless) {
+    state.SkipWithError(("no OpenGL context: " + error).c_str());
+    return false;
+  }
+  if (!headless->Resize(size.Width, size.Height)) {
+    state.SkipWithError("the surface cannot take this size");
+    return false;
+  }
+  Graphics->MakeCurrent();
+  return true;
+}
+
+// What one frame took: wall time, and processor time of the whole process
+// (llvmpipe's worker threads included), which a busy machine disturbs less.
+struct TFrameTime {
+  double Wall = 0;
+  double Processor = 0;
+};
+
+// The floors by size index, for the ratios of the frames measured after them.
+std::map<int, TFrameTime> emptyTimes;
+std::map<int, TFrameTime> backgroundTimes;
+
+// Runs `frame` and a read-back of the surface per iteration; returns the
+// mean times of one.
+template <typename Frame>
+TFrameTime TimeFrames(benchmark::State& state, const TSize& size, Frame frame) {
+  TImageExt image;
+  const Clock::time_point start = Clock::now();
+  const std::clock_t processorStart = std::clock();
+  for (auto _ : state) {
+    frame();
+    ReadFramePixels(size.Width, size.Height, image);
+    benchmark::DoNotOptimize(image.Pixels());
+  }
+  TFrameTime time;
+  if (state.iterations() == 0) return time;
+  const double n = static_cast<double>(state.iterations());
+  time.Wall = std::chrono::duration<double>(Clock::now() - start).count() / n;
+  time.Processor = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC / n;
+  return time;
+}
+
+void AddRatios(benchmark::State& state, int sizeIndex, const TFrameTime& time) {
+  auto ratio = [&](const char* name, const std::map<int, TFrameTime>& floors) {
+    const auto floor = floors.find(sizeIndex);
+    if (floor == floors.end() || floor->second.Wall <= 0 || floor->second.Processor <= 0) return;
+    state.counters[name] = time.Wall / floor->second.Wall;
+    state.counters[std::string(name) + "Cpu"] = time.Processor / floor->second.Processor;
+  };
+  ratio("xEmpty", emptyTimes);
+  ratio("xBackground", backgroundTimes);
+}
+
+// The scenery of the start-up design's site and pavement, without the carport.
+class TBackgroundClient : public TFrameClient {
+ public:
+  explicit TBackgroundClient(const TBTLShed& shed) : shed_(shed) {}
+  bool BuildingSize(double& width, double& length) const override {
+    width = shed_.Width;
+    length = shed_.Length;
+    return true;
+  }
+
+ private:
+  const TBTLShed& shed_;
+};
+
+void BM_EmptyFrame(benchmark::State& state) {
+  const int index = static_cast<int>(state.range(0));
+  const TSize size = kSizes[index];
+  if (!PrepareSurface(state, size)) return;
+  emptyTimes[index] = TimeFrames(state, size, [] {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  });
+}
+
+void BM_BackgroundFrame(benchmark::State& state) {
+  const int index = static_cast<int>(state.range(0));
+  const TSize size = kSizes[index];
+  if (!PrepareSurface(state, size)) return;
+  TDesignDocument design;
+  TBackgroundClient client(*design.Shed);
+  TBuildingFrameClient(design).ApplyDesign(*Graphics);
+  Renderer->SetFrameClient(&client);
+  Renderer->RenderFrame(*Graphics);  // compiles the lists
+  backgroundTimes[index] = TimeFrames(state, size, [] { Renderer->RenderFrame(*Graphics); });
+  AddRatios(state, index, backgroundTimes[index]);
+  Renderer->SetFrameClient(nullptr);
+}
+
+void DesignFrames(benchmark::State& state, TDesignDocument& design) {
+  const int index = static_cast<int>(state.range(0));
+  const TSize size = kSizes[index];
+  if (!PrepareSurface(state, size)) return;
+  TBuildingFrameClient client(design);
+  Renderer->SetFrameClient(&client);
+  client.ApplyDesign(*Graphics);
+  Renderer->RenderFrame(*Graphics);  // compiles the lists
+  AddRatios(state, index, TimeFrames(state, size, [] { Renderer->RenderFrame(*Graphics); }));
+  state.counters["solids"] = design.Shed->Geometry.Elements.Count();
+  Renderer->SetFrameClient(nullptr);
+}
+
+void BM_DefaultDesignFrame(benchmark::State& state) {
+  TDesignDocument design;
+  DesignFrames(state, design);
+}
+
+void BM_LargestDesignFrame(benchmark::State& state) {
+  TDesignDocument design;
+  MakeLargestDesign(design);
+  DesignFrames(state, design);
+}
+
+// What a display-list rebuild costs beyond the frame around it: the time
+// spent in the calls that compile the two lists.
+class TTimedListClient : public TBuildingFrameClient {
+ public:
+  using TBuildingFrameClient::TBuildingFrameClient;
+  void DrawPickGeometry(TGraphics& g) override { Timed([&] { TBuildingFrameClient::DrawPickGeometry(g); }); }
+  void DrawScene(TGraphics& g) override { Timed([&] { TBuildingFrameClient::DrawScene(g); }); }
+  void DrawRailings(TGraphics& g) override { Timed([&] { TBuildingFrameClient::DrawRailings(g); }); }
+  void DrawSecondGeometry(TGraphics& g) override { Timed([&] { TBuildingFrameClient::DrawSecondGeometry(g); }); }
+
+  double Seconds = 0;
+  // Compiling runs on this thread alone: its processor time.
+  double ProcessorSeconds = 0;
+
+ private:
+  static double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+  }
+
+  template <typename Call>
+  void Timed(Call call) {
+    const Clock::time_point start = Clock::now();
+    const double processorStart = ThreadSeconds();
+    call();
+    Seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    ProcessorSeconds += ThreadSeconds() - processorStart;
+  }
+};
+
+void BM_RebuildLargestLists(benchmark::State& state) {
+  const TSize size = kSizes[0];
+  if (!PrepareSurface(state, size)) return;
+  TDesignDocument design;
+  MakeLargestDesign(design);
+  TTimedListClient client(design);
+  Renderer->SetFrameClient(&client);
+  client.ApplyDesign(*Graphics);
+  double processor = 0;
+  for (auto _ : state) {
+    client.Seconds = 0;
+    client.ProcessorSeconds = 0;
+    Graphics->RebuildLists = 1;
+    Renderer->RenderFrame(*Graphics);
+    glFinish();
+    state.SetIterationTime(client.Seconds);
+    processor += client.ProcessorSeconds;
+  }
+  if (state.iterations() > 0) state.counters["cpuMs"] = 1000 * processor / static_cast<double>(state.iterations());
+  state.counters["solids"] = design.Shed->Geometry.Elements.Count();
+  Renderer->SetFrameClient(nullptr);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->ArgName("size");
+  for (int i = 0; i < static_cast<int>(std::size(kSizes)); ++i) b->Arg(i);
+  b->Unit(benchmark::kMillisecond);
+  // llvmpipe draws on threads of its own: wall time and the whole
+  // process's processor time count them.
+  b->UseRealTime();
+  b->MeasureProcessCPUTime();
+}
+
+// Floors first: the frames after them are compared with them.
+BENCHMARK(BM_EmptyFrame)->Apply(Sizes);
+BENCHMARK(BM_BackgroundFrame)->Apply(Sizes);
+BENCHMARK(BM_DefaultDesignFrame)->Apply(Sizes);
+BENCHMARK(BM_LargestDesignFrame)->Apply(Sizes);
+BENCHMARK(BM_RebuildLargestLists)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quintrel
+
+BENCHMARK_MAIN();
