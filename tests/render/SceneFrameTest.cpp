@@ -2,7 +2,8 @@
 // in place of the generated carport: the sun's shadow on the ground only
 // while the switch is on and the sun is up, glass that shows what stands
 // behind it, colour slots read when the lists are compiled, black colours
-// drawn with their alternative texture, and the rose only by day.
+// drawn with their alternative texture, turned solids, and the rose only by
+// day.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -157,6 +158,24 @@ TEST_F(SceneFrameTest, PureBlackDrawsTheAlternativeTexture) {
   EXPECT_LT(Sum(Look(side)), 60);
   box->AltTexture = SceneTexture::Wood;
   EXPECT_GT(Sum(Look(side)), 150);
+}
+
+TEST_F(SceneFrameTest, ATurnedSolidTurnsAboutItsFirstCorner) {
+  TFixedColorSlot red(TRgba{255, 0, 0, 255});
+  // 2 long along x from -1 to 1, 0.4 across; its first corner is (1, 0, 0.2).
+  TBTLLoft3D* box = Box(Solids(), &red, 2, 1, 0.2, 1, 0, 0);
+  const TPoint3D straightTop{-0.5, 1, 0}, turnedTop{0.8, 1, 1.2};
+  auto isRed = [](const Rgb& c) { return c.R > c.G + 60 && c.R > c.B + 60; };
+  EXPECT_TRUE(isRed(Look(straightTop)));
+  EXPECT_FALSE(isRed(Look(turnedTop)));
+
+  // A quarter turn about the vertical through that corner: the box now
+  // runs from it towards +z.
+  box->Transformed = 1;
+  box->Angle = 90;
+  box->Axis = {0, 1, 0};
+  EXPECT_FALSE(isRed(Look(straightTop)));
+  EXPECT_TRUE(isRed(Look(turnedTop)));
 }
 
 TEST_F(SceneFrameTest, TheRoseAndTheSunShowOnlyByDay) {
