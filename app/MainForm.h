@@ -26,6 +26,7 @@ namespace quintrel {
 class TViewWidget;
 class TSplashPanel;
 class TCoprocF;
+class TDataF;
 class TSizeF;
 class TQtDesignToolHost;
 
@@ -74,6 +75,9 @@ class TMainF : public QWidget {
 
   TViewWidget* View() const { return view_; }
   TSizeF* SizeForm() const { return sizeForm_; }
+  // The customer form; null until the design tool (which holds the data it
+  // edits) exists.
+  TDataF* DataForm() const { return dataForm_; }
   TCoprocF* CoprocForm() const { return coprocForm_; }
   QTimer& FrameTimer() { return timer_; }
   // The action of that name ("GetCamParams", "AScreenShot", ...), or null.
@@ -127,6 +131,7 @@ class TMainF : public QWidget {
   TSplashPanel* splash_ = nullptr;
   TCoprocF* coprocForm_ = nullptr;
   TSizeF* sizeForm_ = nullptr;
+  TDataF* dataForm_ = nullptr;
   std::unique_ptr<TQtDesignToolHost> host_;
   std::unique_ptr<TProjectFileChooser> chooser_;
   std::vector<QAction*> actions_;

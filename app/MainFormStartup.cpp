@@ -14,6 +14,7 @@
 #include "app/StartupTiming.h"
 #include "app/ViewWidget.h"
 #include "app/WindowShape.h"
+#include "app/forms/CustomerForm.h"
 #include "core/Messages.h"
 #include "core/Text.h"
 #include "core/ViewState.h"
@@ -126,6 +127,10 @@ bool TMainF::FormCreate() {
   DesignTool = new TBuildingToolLayout(host_.get());
   DesignTool->BuildInterface(argument_, language);
   Renderer->SetFrameClient(DesignTool);
+  dataForm_ = new TDataF(DesignTool->quoteForm, this);
+  dataForm_->OnAccepted = [] {
+    if (DesignTool != nullptr) DesignTool->RefreshQuotePanel();
+  };
   StartupTiming().StepDone("designtool");
 
   // 17. A project given on the command line. A design link is no file: it
@@ -207,6 +212,9 @@ void TMainF::ShutDown() {
   // Textures, fonts and display lists go with the view's context current.
   if (Graphics != nullptr && Graphics->Created) Graphics->MakeCurrent();
   if (Renderer != nullptr) Renderer->SetFrameClient(nullptr);
+  // The customer form edits the design tool's data: it goes first.
+  delete dataForm_;
+  dataForm_ = nullptr;
   // 1. to 6.: design tool, interface textures, drawing surface, engine with
   // the renderer, then the image library.
   delete DesignTool;

@@ -1,10 +1,13 @@
 // The design tool's window services over Qt.
 #include "app/QtDesignToolHost.h"
 
+#include <QCursor>
 #include <QFileDialog>
 
 #include "app/MainForm.h"
 #include "app/ViewWidget.h"
+#include "app/forms/CustomerForm.h"
+#include "app/forms/SizeForm.h"
 #include "core/Text.h"
 
 namespace quintrel {
@@ -62,12 +65,22 @@ bool TQtDesignToolHost::ChoosePhotoFile(const std::string& title, const std::str
   return true;
 }
 
+void TQtDesignToolHost::ShowValueEntry(const TValueEntryTexts& texts,
+                                        std::function<bool(const std::string& typed)> accept) {
+  TSizeF& form = *window_.SizeForm();
+  form.OnAccept = std::move(accept);
+  form.Fill(texts);
+  form.ShowCentredOn(QCursor::pos());
+}
+
+void TQtDesignToolHost::CloseValueEntry() { window_.SizeForm()->hide(); }
+
 void TQtDesignToolHost::ShowCustomerForm(const std::string& name, const std::string& mail) {
-  // FIXME: show the customer form (app/forms/CustomerForm) once it exists.
+  if (TDataF* form = window_.DataForm()) form->Open(name, mail);
 }
 
 void TQtDesignToolHost::TranslateCustomerForm() {
-  // FIXME: let the customer form translate its captions once it exists.
+  if (TDataF* form = window_.DataForm()) form->Prepare();
 }
 
 }  // namespace quintrel

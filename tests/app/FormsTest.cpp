@@ -19,6 +19,12 @@ namespace {
 
 QString Utf8(const char* windows1250) { return QString::fromStdString(ToUtf8(windows1250)); }
 
+// A radio button takes clicks on its circle and caption only, not on the
+// rest of the row the layout gives it.
+void ClickRadio(QRadioButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+}
+
 class CoprocFormTest : public testing::Test {
  protected:
   void SetUp() override { savedMode_ = NumericMode; }
@@ -50,14 +56,14 @@ TEST_F(CoprocFormTest, ChoosingAModeAppliesItAndTellsWhatThePlatformDid) {
   form.Prepare();
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  QTest::mouseClick(form.ModeButton(3), Qt::LeftButton);
+  ClickRadio(form.ModeButton(3));
   EXPECT_EQ(NumericMode, 3);
   EXPECT_TRUE(form.ModeButton(3)->isChecked());
   // Doubles on x86-64 are computed in SSE registers: asking for single
   // precision changes nothing, and the form says so.
   EXPECT_EQ(form.VerdictLabel()->text(), "POPRAWNY");
   EXPECT_TRUE(form.NoteLabel()->text().contains("cannot be lowered")) << form.NoteLabel()->text().toStdString();
-  QTest::mouseClick(form.ModeButton(4), Qt::LeftButton);
+  ClickRadio(form.ModeButton(4));
   EXPECT_EQ(NumericMode, 4);
   EXPECT_FALSE(form.ModeButton(3)->isChecked());
 }

@@ -53,7 +53,8 @@ std::unique_ptr<TMainF> StartWindow(const std::string& argument) {
   // The tests drive frames themselves.
   window->FrameTimer().stop();
   window->activateWindow();
-  QTest::qWaitForWindowActive(window.get());
+  // Shortcuts reach only the active window.
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
   return window;
 }
 
