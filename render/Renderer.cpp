@@ -49,10 +49,18 @@ int OpenGLVersionNumber(std::string_view versionText) {
   return 10 * digit(0) + digit(2);
 }
 
+std::string OpenGLVersionWarning(std::string_view versionText) {
+  constexpr int kLowestVersion = 13;
+  const std::string_view shown = versionText.substr(0, 3);
+  if (OpenGLVersionNumber(shown) >= kLowestVersion) return {};
+  return Translate("Wykryto problem z grafik\xB9!") + "\r\n" +
+         Translate("Wersja OpenGL powinna by\xE6 wy\xBFsza ni\xBF 1.2!") + "\r\n" + Translate("Obecna wersja to") +
+         " " + std::string(shown);
+}
+
 namespace {
 
 constexpr int kFontsGauge = 95;
-constexpr int kLowestVersion = 13;
 
 // Texture coordinates of a source rectangle in picture pixels (rows from
 // the top); all 0 for a picture without size.
@@ -87,12 +95,8 @@ void TexturedQuad(double x, double y, double w, double h, const TTexRect& t) {
 
 TRenderer::TRenderer(ProgressFn progress) {
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  const std::string versionText = version != nullptr ? std::string(version).substr(0, 3) : std::string();
-  if (OpenGLVersionNumber(versionText) < kLowestVersion) {
-    ShowMessage(Translate("Wykryto problem z grafik\xB9!") + "\r\n" +
-                Translate("Wersja OpenGL powinna by\xE6 wy\xBFsza ni\xBF 1.2!") + "\r\n" +
-                Translate("Obecna wersja to") + " " + versionText);
-  }
+  const std::string warning = OpenGLVersionWarning(version != nullptr ? version : "");
+  if (!warning.empty()) ShowMessage(warning);
   LineColor = 0;
   Camera = std::make_unique<TCamera>();
   for (const TSceneTextureEntry& entry : kSceneTextureTable) {

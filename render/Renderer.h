@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/Vector.h"
@@ -31,6 +32,10 @@ extern const std::array<TSceneTextureEntry, kSceneTextureCount> kSceneTextureTab
 // 10 x major + minor from the first three characters of a GL_VERSION text
 // ("1.5 Mesa" gives 15); a non-digit counts 0.
 int OpenGLVersionNumber(std::string_view versionText);
+
+// The warning shown (without stopping) for a driver older than OpenGL 1.3,
+// translated; empty for 1.3 and later. `versionText` is GL_VERSION.
+std::string OpenGLVersionWarning(std::string_view versionText);
 
 class TRenderer {
  public:

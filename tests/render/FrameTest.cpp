@@ -20,7 +20,10 @@ class RecordingClient : public TFrameClient {
  public:
   void DrawChrome(TGraphics&) override { Calls.push_back("DrawChrome"); }
   void DrawPickGeometry(TGraphics&) override { Calls.push_back("DrawPickGeometry"); }
-  void DrawPhotoPreview(TGraphics&) override { Calls.push_back("DrawPhotoPreview"); }
+  void DrawPhotoPreview(TGraphics&) override {
+    Calls.push_back("DrawPhotoPreview");
+    glGetIntegerv(GL_VIEWPORT, Viewport);
+  }
   void UpdateSunlight(TGraphics&) override { Calls.push_back("UpdateSunlight"); }
   void DrawScene(TGraphics&) override {
     Calls.push_back("DrawScene");
@@ -48,6 +51,7 @@ class RecordingClient : public TFrameClient {
   }
 
   std::vector<std::string> Calls;
+  GLint Viewport[4] = {};
   bool Reenter = false;
   bool InFrameDuringOverlays = false;
 };
@@ -88,11 +92,37 @@ TEST_F(FrameTest, ListsAreCompiledOnlyWhenAskedAndReplayedOtherwise) {
   EXPECT_EQ(again.G, 0);
 }
 
-TEST_F(FrameTest, InactiveApplicationLeavesTheCarportOut) {
-  EXPECT_EQ(ViewCentre(DrawAndRead()).G, 0);
+TEST_F(FrameTest, ViewportStaysInTheFrameWhateverTheSurface) {
+  struct Case {
+    int fullWindow, width, height;
+    GLint x, y, w, h;
+  };
+  const Case cases[] = {{0, 850, 500, 26, 21, 796, 408}, {0, 1000, 700, 26, 21, 796, 408},
+                        {1, 1000, 700, 0, 19, 1000, 615}, {1, kWidth, kHeight, 0, 19, kWidth, kHeight - 85}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fullWindow << " " << c.width << "x" << c.height);
+    Graphics->FullWindow = static_cast<std::uint8_t>(c.fullWindow);
+    Graphics->Width = c.width;
+    Graphics->Height = c.height;
+    Graphics->UpdateViewSize();
+    Renderer->RenderFrame(*Graphics);
+    EXPECT_EQ(client_.Viewport[0], c.x);
+    EXPECT_EQ(client_.Viewport[1], c.y);
+    EXPECT_EQ(client_.Viewport[2], c.w);
+    EXPECT_EQ(client_.Viewport[3], c.h);
+  }
+}
+
+TEST_F(FrameTest, InactiveApplicationGreysTheFrameAndLeavesTheCarportOut) {
+  const TImageExt active = DrawAndRead();
+  EXPECT_EQ(ViewCentre(active).G, 0);
   Graphics->AppActive = 0;
-  const RenderFixture::Rgb inactive = ViewCentre(DrawAndRead());
-  EXPECT_GT(inactive.G, 0);  // ground or sky, not the red square
+  const TImageExt inactive = DrawAndRead();
+  EXPECT_GT(ViewCentre(inactive).G, 0);  // ground or sky, not the red square
+  // The header picture is drawn at 0.8 of its colours.
+  const RenderFixture::Rgb bright = Pixel(active, 150, 30), grey = Pixel(inactive, 150, 30);
+  EXPECT_NEAR(grey.B, bright.B * 0.8, 3);
+  EXPECT_NEAR(grey.G, bright.G * 0.8, 3);
   Graphics->AppActive = 1;
   EXPECT_EQ(ViewCentre(DrawAndRead()).G, 0);
 }

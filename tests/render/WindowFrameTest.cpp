@@ -75,5 +75,14 @@ TEST(WindowFrameTest, OpenGLVersionNumberFromTheFirstThreeCharacters) {
   for (const Case& c : cases) EXPECT_EQ(OpenGLVersionNumber(c.text), c.number) << c.text;
 }
 
+TEST(WindowFrameTest, DriversBefore13AreWarnedAbout) {
+  EXPECT_EQ(OpenGLVersionWarning("1.2.1 Vendor"),
+            "Wykryto problem z grafik\xB9!\r\nWersja OpenGL powinna by\xE6 wy\xBFsza ni\xBF 1.2!\r\n"
+            "Obecna wersja to 1.2");
+  EXPECT_EQ(OpenGLVersionWarning("1.5 Mesa"), "");
+  EXPECT_EQ(OpenGLVersionWarning("2.1"), "");
+  EXPECT_NE(OpenGLVersionWarning(""), "");
+}
+
 }  // namespace
 }  // namespace quintrel
