@@ -365,11 +365,35 @@ TEST_F(MainWindowTest, PressesOnTheMenusChangeTheCarportNotTheCamera) {
   EXPECT_EQ(DesignTool->OpenMenuItem(), "");
 }
 
-TEST_F(MainWindowTest, InactiveApplicationLeavesTheBuildingOut) {
-  window_->AppDeactivate();
+TEST_F(MainWindowTest, InactiveApplicationDrawsAGreyFrameWithoutTheBuilding) {
+  RenderFrame();
+  const QImage active = window_->View()->grabFramebuffer();
+  window_->AppDeactivate();  // draws the frame itself
   EXPECT_EQ(Graphics->AppActive, 0);
+  const QImage inactive = window_->View()->grabFramebuffer();
   window_->AppActivate();
   EXPECT_EQ(Graphics->AppActive, 1);
+  const QImage again = window_->View()->grabFramebuffer();
+  ASSERT_EQ(active.size(), inactive.size());
+
+  // The window frame's header is drawn at four fifths of its brightness.
+  const QColor header = active.pixelColor(300, 20);
+  const QColor grey = inactive.pixelColor(300, 20);
+  EXPECT_NEAR(grey.red(), header.red() * 0.8, 2.0);
+  EXPECT_NEAR(grey.blue(), header.blue() * 0.8, 2.0);
+  // Where the carport stands the view changes; activation brings it back.
+  const QPoint carport = ClientOf(Graphics->ViewWidth / 2, Graphics->ViewHeight / 2);
+  int samples = 0, changed = 0, restored = 0;
+  for (int dy = -40; dy <= 40; dy += 4)
+    for (int dx = -40; dx <= 40; dx += 4) {
+      const QPoint p = carport + QPoint(dx, dy);
+      ++samples;
+      if (active.pixel(p) != inactive.pixel(p)) ++changed;
+      if (active.pixel(p) == again.pixel(p)) ++restored;
+    }
+  EXPECT_GT(changed, samples / 4);
+  // (Overlays that fade with time may differ in a few pixels.)
+  EXPECT_GT(restored, samples * 9 / 10);
 }
 
 TEST_F(MainWindowTest, FramesReachTheView) {
