@@ -1,6 +1,7 @@
 // The design tool as the renderer's frame client on an offscreen surface:
 // the whole window in the full-window layout, and the preview capture that
 // leaves the menus closed.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -26,11 +27,12 @@ class FrameTest : public ::testing::Test {
     ASSERT_TRUE(headless_) << "no OpenGL context on Mesa's surfaceless EGL platform: " << error_;
   }
 
-  // How many pixels of the rectangle are not black.
+  // How many pixels of the rectangle (as far as it lies on the image) are
+  // not black.
   static int LitPixels(const TImageExt& image, const TPixelRect& r) {
     int lit = 0;
-    for (int y = r.y; y < r.Bottom(); ++y)
-      for (int x = r.x; x < r.Right(); ++x) {
+    for (int y = std::max(r.y, 0); y < std::min(r.Bottom(), image.Height()); ++y)
+      for (int x = std::max(r.x, 0); x < std::min(r.Right(), image.Width()); ++x) {
         const std::uint8_t* p = image.Pixels() + y * image.RowBytes() + 3 * x;
         lit += (p[0] | p[1] | p[2]) != 0;
       }
@@ -73,7 +75,8 @@ TEST_F(FrameTest, TheWholeWindowIsDrawnInTheFullWindowLayout) {
 }
 
 TEST_F(FrameTest, ThePreviewCaptureShowsNoMenuAndLeavesThemClosed) {
-  TsPanels panels;
+  // Atlas records without pictures: the menus' state is what counts here.
+  TsPanels panels([](std::string_view) { return std::make_unique<TGLTexture>(); });
   Panels = &panels;
   {
     TBuildingToolLayout tool;
