@@ -47,6 +47,15 @@ std::string Printable(std::string_view text) {
   return out;
 }
 
+// A text for one line of a mail header: line breaks and other control
+// characters (from a project file, say) become blanks, so nothing the
+// customer's data holds can start a header line of its own at the service.
+std::string SingleLine(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  return text;
+}
+
 bool RemoveFile(const std::string& path) {
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
@@ -70,7 +79,7 @@ TQuoteOutcome ComposeAndPost(TQuoteRequestHost& host, const TQuoteService& servi
         ComposeQuoteDocument(lines, customerBlock, details, form.Name, bilingual);
   }
   request.Subject = ToUtf8(QuoteSubject(host.Shed().Name, form, LocalDateTimeText()));
-  request.CustomerName = ToUtf8(form.Name);
+  request.CustomerName = ToUtf8(SingleLine(form.Name));
   return PostQuote(request, service, [&host](std::uint64_t sent, std::uint64_t total) {
     host.ShowProgress(sent, total);
   });
@@ -93,8 +102,8 @@ std::string QuoteLanguage(std::string_view interfaceLanguage) {
 }
 
 std::string QuoteSubject(std::string_view carportName, const TBTLQuoteForm& form, std::string_view dateTime) {
-  return Translate(FromUtf8("Zapytanie o wycenę zadaszenia")) + " " + std::string(carportName) + " " +
-         Translate("dla") + " " + form.Name + " (" + form.Email + ") [" + std::string(dateTime) + "]";
+  return SingleLine(Translate(FromUtf8("Zapytanie o wycenę zadaszenia")) + " " + std::string(carportName) + " " +
+                    Translate("dla") + " " + form.Name + " (" + form.Email + ") [" + std::string(dateTime) + "]");
 }
 
 std::string LocalDateTimeText() {

@@ -47,7 +47,8 @@ std::string QuoteLanguage(std::string_view interfaceLanguage);
 
 // The subject line (Windows-1250): the translated request wording, the
 // carport's name, "for" and the customer's name and e-mail address, and
-// `dateTime` ("yyyy-mm-dd hh:nn:ss") in brackets.
+// `dateTime` ("yyyy-mm-dd hh:nn:ss") in brackets. One line: control
+// characters become blanks, as the service puts it into a mail header.
 std::string QuoteSubject(std::string_view carportName, const TBTLQuoteForm& form, std::string_view dateTime);
 
 // The local date and time as "yyyy-mm-dd hh:nn:ss".

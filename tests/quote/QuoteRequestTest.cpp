@@ -90,6 +90,10 @@ TEST(QuoteRequest, Subject) {
   TBTLQuoteForm form = testing::SampleCustomer();
   EXPECT_EQ(ToUtf8(QuoteSubject("Carport P1", form, "2024-05-06 07:08:09")),
             "Zapytanie o wycenę zadaszenia Carport P1 dla Zofia Łęcka (zofia@example.com) [2024-05-06 07:08:09]");
+  form.Name = "Ala\r\nBcc: x@example.com";
+  // A name with a line break (from a project file) stays on the one line.
+  EXPECT_EQ(ToUtf8(QuoteSubject("C", form, "t")),
+            "Zapytanie o wycenę zadaszenia C dla Ala  Bcc: x@example.com (zofia@example.com) [t]");
   const std::string now = LocalDateTimeText();
   EXPECT_EQ(now.size(), 19u);
   EXPECT_EQ(now[4], '-');
