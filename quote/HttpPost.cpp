@@ -15,8 +15,14 @@ void InitCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// The answer expected is two bytes; one larger than this is no answer to
+// keep, and taking less than offered ends the transfer as failed.
+constexpr size_t kLargestAnswer = size_t{1} << 20;
+
 size_t CollectBody(char* data, size_t size, size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
+  auto& body = *static_cast<std::string*>(target);
+  if (body.size() + size * count > kLargestAnswer) return 0;
+  body.append(data, size * count);
   return size * count;
 }
 
@@ -70,9 +76,9 @@ TPostResponse HttpPost(const std::string& url, std::string_view body, const std:
   }
   std::unique_ptr<curl_slist, TListDeleter> headers;
   auto addHeader = [&headers](const std::string& line) {
-    curl_slist* grown = curl_slist_append(headers.get(), line.c_str());
-    if (grown) {
-      headers.release();
+    // The grown list starts with the old one; on failure the old one stays.
+    if (curl_slist* grown = curl_slist_append(headers.get(), line.c_str())) {
+      (void)headers.release();
       headers.reset(grown);
     }
   };
