@@ -95,7 +95,21 @@ void TBuildingToolLayout::DesignReplaced() {
     }
   }
   dimensionsShown = view.dimensionsShown;
-  for (int i = 0; i < photos.Count(); ++i) RestorePhotoTexture(*photos.Get(i));
+  if (Graphics && Graphics->Created && Graphics->MakeCurrent()) {
+    // The photos handed out with the design were destroyed by the project
+    // read; their textures go with them.
+    for (const std::uint32_t name : handedOutPhotoTextures_) {
+      bool kept = false;
+      for (int i = 0; i < photos.Count(); ++i) kept = kept || photos.Get(i)->TexName == name;
+      TGLTexture texture;
+      texture.TexName = kept ? 0 : name;
+      DeleteTexture(texture);
+    }
+    for (int i = 0; i < photos.Count(); ++i) RestorePhotoTexture(*photos.Get(i));
+  }
+  handedOutPhotoTextures_.clear();
+  SyncBackgroundPage();
+  RefreshSitePage();
   RefreshRoofTints();
   SyncControls();
   RefreshDimensionLabels();
@@ -115,13 +129,19 @@ void TBuildingToolLayout::AddPhoto() {
     return;
   }
   std::string path;
-  const std::string filter = Translate("Zdj\xEA" "cia JPG") + "|" + Translate("*.jpg"); // Zdjęcia JPG
-  if (!host_->ChoosePhotoFile(Translate("Za\xB3" "aduj zdj\xEA" "cie"), filter, path)) return; // Załaduj zdjęcie
+  // No frame is drawn while the dialog is open.
+  const std::uint8_t frozen = Graphics ? Graphics->Frozen : 0;
+  if (Graphics) Graphics->Frozen = 1;
+  const bool chosen = host_->ChoosePhotoFile(Translate("Za\xB3" "aduj zdj\xEA" "cie"), // Załaduj zdjęcie
+                                             Translate("Zdj\xEA" "cia JPG|*.jpg"), path); // Zdjęcia JPG|*.jpg
+  if (Graphics) Graphics->Frozen = frozen;
+  if (!chosen) return;
   photos.photoShown = 1;
   TImageExt picture;
   TBTLPhoto* photo = photos.LoadPhoto(path, &picture);
   if (!photo) return;
-  if (!picture.Empty()) photo->TexName = UploadTexture(picture);
+  if (!picture.Empty() && Graphics && Graphics->Created && Graphics->MakeCurrent())
+    photo->TexName = UploadTexture(picture);
   SelectPhoto(photo);
   SetPhotoMatching(true);
 }

@@ -282,6 +282,9 @@ void TBuildingToolLayout::SendQuote() {
 TProjectDesign TBuildingToolLayout::Project() {
   if (Graphics) Graphics->StoreView(view);
   view.dimensionsShown = dimensionsShown;
+  handedOutPhotoTextures_.clear();
+  for (int i = 0; i < photos.Count(); ++i)
+    if (photos.Get(i)->TexName != 0) handedOutPhotoTextures_.push_back(photos.Get(i)->TexName);
   return TProjectDesign(*building, colorCatalog, *colorObject, quoteForm, site, photos, view);
 }
 

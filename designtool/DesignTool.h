@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/MKList.h"
 #include "core/ViewState.h"
@@ -172,6 +173,24 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   void RefreshDimensionPages(TGLLayout* page);
   void RefreshAddonPages(TGLLayout* page);
   void RefreshOptionPages(TGLLayout* page);
+  // The "Background" page's radios and pavement box follow the renderer's
+  // scenery switches (a design brings its own).
+  void SyncBackgroundPage();
+  // The "Time" page. The "TimeSl" slider moved: the same date at the
+  // slider's minute of the day.
+  void ApplyTimeSlider();
+  // The "Azimuth" slider moved: the model, ground and panorama turn.
+  void ApplyAzimuthSlider();
+  // "SetLocation" and "BDate": the place and the date windows; an accepted
+  // window also starts the pause of the pointer after it.
+  void ChoosePlace();
+  void ChooseDate();
+  // The "Shadow" box.
+  void SetShadow(bool on);
+  // After a design was replaced: the sliders, the place and the shadow box
+  // from the site values, then time and direction applied as if the
+  // sliders had moved.
+  void RefreshSitePage();
   // The quote panel's customer lines.
   void RefreshQuote(TGLLayout* quote);
   // The customer form, prefilled with the name and mail.
@@ -269,6 +288,8 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   // What the scene drawer needs to know about the menus.
   TBuildingView BuildingView() const;
   void DrawTimberLegend(TGraphics& g);
+  // "TimeValue" and "DateValue" of the "Time" page from the site's date.
+  void ShowSiteTime();
   void DrawThumbnails();
   // A plain quad in `color` (a 1 x 1 white picture stretched).
   void FillQuad(double left, double top, double right, double bottom, TColor4 color);
@@ -283,6 +304,9 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   int dragX_ = 0;
   int dragY_ = 0;
   bool regenerating_ = false;
+  // The photos' textures when the design was last handed out: opening a
+  // project destroys those photos, DesignReplaced deletes their textures.
+  std::vector<std::uint32_t> handedOutPhotoTextures_;
 };
 
 // The one instance; null before start-up creates it and after shutdown.

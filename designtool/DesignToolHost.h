@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/MKList.h"
+#include "site/Places.h"
+#include "site/SiteValues.h"
+
 namespace quintrel {
 
 enum class TPointerShape : std::uint8_t { Arrow, PointingHand };
@@ -38,6 +42,14 @@ class TDesignToolHost {
   virtual bool ChoosePhotoFile(const std::string& title, const std::string& filter, std::string& path) {
     return false;
   }
+
+  // The place window (TPlaceF), modal, prefilled from the site and listing
+  // `places`. On acceptance the site's latitude, longitude, time zone and
+  // place name are replaced and true returned; Cancel changes nothing.
+  virtual bool ChoosePlace(TSiteValues& site, const TMKList<TBTLLocation>& places) { return false; }
+  // The date and time window (TDateF), modal, showing `dateTime`; true with
+  // the accepted date and time in it.
+  virtual bool ChooseDate(double& dateTime) { return false; }
 
   // The customer form, shown without waiting, its right and bottom edges on
   // the main window's; the name and mail fields prefilled (Windows-1250).

@@ -5,6 +5,7 @@
 
 #include "designtool/DesignTool.h"
 #include "designtool/ToolPages.h"
+#include "render/Renderer.h"
 
 namespace quintrel {
 namespace {
@@ -16,9 +17,40 @@ TGLLayout* AddOptionPage(TBuildingToolLayout& tool, const char* name, double x, 
   return page;
 }
 
+void RedrawBackground() {
+  if (!Graphics) return;
+  // The background display list is compiled with the sky and ground of
+  // this moment.
+  Graphics->RebuildLists = 1;
+  RenderFrame();
+  Graphics->RebuildLists = 0;
+}
+
+void OnBackgroundRadio(TGLRadioButton* radio) {
+  if (Graphics) {
+    const std::string& n = radio->Name;
+    if (n == "Pano0") Graphics->PanoramaMode = 0;
+    if (n == "Pano1") Graphics->PanoramaMode = 1;
+    if (n == "Ground0") Graphics->GroundKind = 0;
+    if (n == "Ground1") Graphics->GroundKind = 1;
+    if (n == "Ground2") Graphics->GroundKind = 2;
+  }
+  RedrawBackground();
+}
+
+void OnPavementCheck(TGLCheckBox* box, bool) {
+  if (box->Name != "Pavement") return;
+  // The flag turns over whatever the box shows; the page is brought in line
+  // with the flag whenever a design sets it.
+  if (Graphics) Graphics->ShowPavement = !Graphics->ShowPavement;
+  RedrawBackground();
+}
+
 TGLRadioButton* AddRadio(TGLLayout& page, const char* name, const char* caption, int x, int y, int group,
                          bool checked) {
-  return page.AddRadioButton(name, caption, x, y, 100, group, checked, 1.0, 255, 255, 255, 255);
+  TGLRadioButton* radio = page.AddRadioButton(name, caption, x, y, 100, group, checked, 1.0, 255, 255, 255, 255);
+  radio->OnClick = OnBackgroundRadio;
+  return radio;
 }
 
 }  // namespace
@@ -39,18 +71,21 @@ TGLLayout* BuildBackgroundPage(TBuildingToolLayout& tool, int H) {
   AddRadio(*page, "Ground1", "Trawa", 20, 190, 2, true);
   AddRadio(*page, "Ground2", "Beton", 180, 190, 2, false);
   AddRadio(*page, "Ground0", "Brak", 350, 190, 2, false);
-  page->AddCheckBox("Pavement", "Posadzka", 298, 144, 100, true, 1.0, 255, 255, 255, 255);
-  // FIXME: the radios and the pavement switch set the scenery (the options
-  // pages' behaviour).
+  page->AddCheckBox("Pavement", "Posadzka", 298, 144, 100, true, 1.0, 255, 255, 255, 255)->OnClick = OnPavementCheck;
   return page;
 }
 
 TGLLayout* BuildTimePage(TBuildingToolLayout& tool, int H) {
   TGLLayout* page = AddOptionPage(tool, "Time", 140, H - 320);
   AddTextAt(*page, "LSunPos", "Pozycja S\xB3o\xF1" "ca", 20, 5, 1.2); // Pozycja Słońca
-  page->AddSlider("TimeSl", 20, 80, 470, 30, 0, 1439, 1, 720, 255, 255, 255, 255)->MinorTicks = 60;
-  page->AddSlider("Azimuth", 280, 145, 210, 30, 0, 360, 10, 0, 255, 255, 255, 255)->MinorTicks = 10;
-  page->AddCheckBox("Shadow", "Cie\xF1", 380, 15, 100, tool.site.shadow != 0, 0.6, 255, 255, 255, 255); // Cień
+  TGLSlider* time = page->AddSlider("TimeSl", 20, 80, 470, 30, 0, 1439, 1, 720, 255, 255, 255, 255);
+  time->MinorTicks = 60;
+  time->OnChange = time->OnRelease = [&tool](TGLSlider*) { tool.ApplyTimeSlider(); };
+  TGLSlider* azimuth = page->AddSlider("Azimuth", 280, 145, 210, 30, 0, 360, 10, 0, 255, 255, 255, 255);
+  azimuth->MinorTicks = 10;
+  azimuth->OnChange = azimuth->OnRelease = [&tool](TGLSlider*) { tool.ApplyAzimuthSlider(); };
+  page->AddCheckBox("Shadow", "Cie\xF1", 380, 15, 100, tool.site.shadow != 0, 0.6, 255, 255, 255, 255)->OnClick = // Cień
+      [&tool](TGLCheckBox* box, bool) { tool.SetShadow(box->Checked); };
   AddTextAt(*page, "L1", "Czas", 20, 50, 1.0);
   AddTextAt(*page, "L2", "Data", 250, 50, 1.0);
   AddTextAt(*page, "L3", "Lokacja:", 20, 110, 1.0);
@@ -61,12 +96,12 @@ TGLLayout* BuildTimePage(TBuildingToolLayout& tool, int H) {
   AddTextAt(*page, "DateValue", "Dzi\x9C", 360, 50, 1.0, kYellow); // Dziś
   AddTextAt(*page, "L5", "[wybierz]", 390, 115, 0.6);
   // Without picture or marker: they make the place and the date clickable.
-  page->AddButton("SetLocation", 390, 115, 100, 30, 0, 0, nullptr);
-  page->AddButton("BDate", 340, 50, 160, 30, 0, 0, nullptr);
+  page->AddButton("SetLocation", 390, 115, 100, 30, 0, 0, nullptr)->OnClickFn = [&tool](TGLButton*) {
+    tool.ChoosePlace();
+  };
+  page->AddButton("BDate", 340, 50, 160, 30, 0, 0, nullptr)->OnClickFn = [&tool](TGLButton*) { tool.ChooseDate(); };
   AddTextAt(*page, "P1", "Pozycja S\xB3o\xF1" "ca jest automatycznie wyznaczana", 40, 170, 0.7, kHintYellow); // Pozycja Słońca jest automatycznie wyznaczana
   AddTextAt(*page, "P2", "na podstawie po\xB3o\xBF" "enia, kierunku oraz daty/czasu", 25, 190, 0.7, kHintYellow); // na podstawie położenia, kierunku oraz daty/czasu
-  // FIXME: the sliders, the two buttons and the shadow switch run the place,
-  // date and sun routines once those are built into the design tool.
   page->SetScaleByLanguage("Shadow", 1.0, 0.7, 0.7, 1.0, tool.language);
   return page;
 }

@@ -9,6 +9,7 @@
 
 #include "designtool/DesignTool.h"
 #include "designtool/DesignToolHost.h"
+#include "designtool/PhotoBackdrop.h"
 #include "designtool/ToolPages.h"
 #include "designtool/WindowChrome.h"
 #include "geometry/SceneTexture.h"
@@ -145,33 +146,21 @@ void TBuildingToolLayout::DrawChrome(TGraphics& g) {
 void TBuildingToolLayout::DrawPhotoPreview(TGraphics& g) {
   const TBTLPhoto* photo = photos.currentPhoto;
   if (!photo || !photos.photoShown) return;
-  const double r = photo->TexHeight > 0 ? static_cast<double>(photo->TexWidth) / photo->TexHeight : 1.0;
-  double cx, cy, w, h;
-  if (g.FullWindow) {
-    cx = g.Width / 2.0;
-    cy = g.Height / 2.0 - 40;
-    const double tall = g.ViewHeight - 20;
-    w = r <= 1 ? r * 390 : r * tall;
-    h = r <= 1 ? 390 : tall;
-  } else {
-    cx = 400;
-    cy = 205;
-    w = r <= 1 ? r * 390 : 500;
-    h = r <= 1 ? 390 : 500 / r;
-  }
-  const double left = cx - w / 2 - 5;
-  const double top = cy - h / 2 - 5;
-  photoPreviewRect[0] = left;
-  photoPreviewRect[1] = top;
-  photoPreviewRect[2] = w + 10;
-  photoPreviewRect[3] = h + 10;
-  FillQuad(left, top, left + w + 10, top + h + 10, kOpaqueWhite);
+  const TPhotoBackdrop b = PhotoBackdrop(photo->TexWidth, photo->TexHeight, Surface());
+  photoPreviewRect[0] = b.FrameLeft();
+  photoPreviewRect[1] = b.FrameTop();
+  photoPreviewRect[2] = b.FrameWidth();
+  photoPreviewRect[3] = b.FrameHeight();
+  FillQuad(b.FrameLeft(), b.FrameTop(), b.FrameLeft() + b.FrameWidth(), b.FrameTop() + b.FrameHeight(),
+           kOpaqueWhite);
+  // A photo that did not decode has no texture: only its frame shows.
+  if (photo->TexName == 0) return;
   TGLTexture picture;
   picture.TexName = photo->TexName;
   picture.TexWidth = picture.TexHeight = kPhotoPictureSize;
-  DrawPicture(&picture, 0, 0, kPhotoPictureSize, kPhotoPictureSize, static_cast<int>(std::lround(cx - w / 2)),
-              static_cast<int>(std::lround(cy - h / 2)), kOpaqueWhite, static_cast<int>(std::lround(w)),
-              static_cast<int>(std::lround(h)));
+  DrawPicture(&picture, 0, 0, kPhotoPictureSize, kPhotoPictureSize, static_cast<int>(std::lround(b.Left())),
+              static_cast<int>(std::lround(b.Top())), kOpaqueWhite, static_cast<int>(std::lround(b.Width)),
+              static_cast<int>(std::lround(b.Height)));
 }
 
 // --- The carport, through the scene's drawer.
@@ -196,6 +185,7 @@ void TBuildingToolLayout::DrawSecondGeometry(TGraphics&) {
 
 void TBuildingToolLayout::DrawBuildingOverlays(TGraphics& g) {
   if (building) drawer_.DrawOverlays(g, *building, BuildingView());
+  handles.DrawHandles();
 }
 
 bool TBuildingToolLayout::BuildingSize(double& width, double& length) const {

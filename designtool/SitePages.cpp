@@ -1,0 +1,91 @@
+// The site behind the options pages: the scenery switches of "Background"
+// and, on "Time", the time of day and direction sliders, the place and date
+// windows and the shadow switch, with the texts that show the site values.
+#include <cmath>
+
+#include "designtool/DesignTool.h"
+#include "designtool/DesignToolHost.h"
+#include "designtool/ToolPages.h"
+#include "render/Renderer.h"
+#include "site/SiteTexts.h"
+
+namespace quintrel {
+
+void TBuildingToolLayout::SyncBackgroundPage() {
+  if (!Graphics) return;
+  TGLLayout* page = FindLayout("Background");
+  const TGraphics& g = *Graphics;
+  SetRadioIn(page, "Pano1", g.PanoramaMode == 1);
+  SetRadioIn(page, "Pano0", g.PanoramaMode != 1);
+  SetRadioIn(page, "Ground0", g.GroundKind != 1 && g.GroundKind != 2);
+  SetRadioIn(page, "Ground1", g.GroundKind == 1);
+  SetRadioIn(page, "Ground2", g.GroundKind == 2);
+  SetCheckedIn(page, "Pavement", g.ShowPavement != 0);
+}
+
+void TBuildingToolLayout::ShowSiteTime() {
+  TGLLayout* page = FindLayout("Time");
+  SetCaptionIn(page, "TimeValue", ClockText(site.dateTime));
+  SetCaptionIn(page, "DateValue", CalendarDateText(site.dateTime));
+}
+
+void TBuildingToolLayout::ApplyTimeSlider() {
+  TGLLayout* page = FindLayout("Time");
+  const TGLSlider* slider = page ? page->FindSlider("TimeSl") : nullptr;
+  if (!slider) return;
+  site.ApplyTimeSlider(slider->Value);
+  ShowSiteTime();
+  RenderFrame();
+}
+
+void TBuildingToolLayout::ApplyAzimuthSlider() {
+  TGLLayout* page = FindLayout("Time");
+  const TGLSlider* slider = page ? page->FindSlider("Azimuth") : nullptr;
+  if (!slider) return;
+  site.azimuth = slider->Value;
+  SetCaptionIn(page, "AzimuthValue", AzimuthText(site.azimuth));
+  if (Graphics) Graphics->GroundAngle = site.azimuth;
+  // The regeneration redraws with new display lists: ground, pavement and
+  // panorama are compiled turned.
+  if (building)
+    building->Regenerate(1);
+  else
+    RenderFrame();
+}
+
+void TBuildingToolLayout::ChoosePlace() {
+  if (host_->ChoosePlace(site, locations)) dialogClosedAt = host_->TickCount();
+  SetCaptionIn(FindLayout("Time"), "City", site.cityName);
+  RenderFrame();
+}
+
+void TBuildingToolLayout::ChooseDate() {
+  double chosen = site.dateTime;
+  if (host_->ChooseDate(chosen) && !DateTimeText(chosen).empty()) {
+    site.SetDateTime(chosen);
+    dialogClosedAt = host_->TickCount();
+    // The slider shows the new time of day; the next move starts from it.
+    SetSliderIn(FindLayout("Time"), "TimeSl", site.TimeSliderMinutes());
+  }
+  ShowSiteTime();
+  RenderFrame();
+}
+
+void TBuildingToolLayout::SetShadow(bool on) {
+  site.shadow = on;
+  RenderFrame();
+}
+
+void TBuildingToolLayout::RefreshSitePage() {
+  TGLLayout* page = FindLayout("Time");
+  if (!page) return;
+  SetSliderIn(page, "TimeSl", site.TimeSliderMinutes());
+  const double azimuth = std::isfinite(site.azimuth) ? std::trunc(site.azimuth) : 0.0;
+  SetSliderIn(page, "Azimuth", static_cast<int>(std::fmax(-1e6, std::fmin(1e6, azimuth))));
+  SetCaptionIn(page, "City", site.cityName);
+  SetCheckedIn(page, "Shadow", site.shadow != 0);
+  ApplyTimeSlider();
+  ApplyAzimuthSlider();
+}
+
+}  // namespace quintrel
