@@ -2,9 +2,11 @@
 // pages that choose the railing design, the louvre blinds, the side wings
 // and the triangle infill, or carry only their title while slots are
 // switched on the model.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "core/Rounding.h"
 #include "designtool/DesignTool.h"
 #include "designtool/ToolPages.h"
 #include "geometry/SceneTexture.h"
@@ -29,6 +31,85 @@ constexpr double kRailingPictureScale = 0.65;
 constexpr int kChosenRow = 35;
 constexpr int kDimmedRow = 140;
 
+// The slat angle is chosen in twelve steps of 10 pixels on the scale.
+constexpr int kBlindsSteps = 11;
+constexpr int kBlindsStepPixels = 10;
+constexpr int kBlindsBarX = 362;
+
+// A switch of the "Addons" page or the movable-blinds box: the carport's
+// flags (with their ties), then the gutter boxes show what the ties did.
+void OnAddonCheck(TBuildingToolLayout& tool, TGLCheckBox* box) {
+  if (!tool.building) return;
+  TBTLShed& b = *tool.building;
+  const bool on = box->Checked;  // the toolkit has already inverted it
+  const std::string& name = box->Name;
+  if (name == "D1")
+    b.SetPostsByWall(on);
+  else if (name == "D2")
+    b.SetGuttering(on);
+  else if (name == "D3")
+    b.WallFlashing = on;
+  else if (name == "D4")
+    b.SetGutterLeft(on);
+  else if (name == "D5")
+    b.SetGutterRight(on);
+  else if (name == "MobileBlinds")
+    b.MobileBlinds = on;
+  else
+    return;
+  TGLLayout* addons = tool.FindLayout("Addons");
+  SetCheckedIn(addons, "D2", b.Guttering);
+  SetCheckedIn(addons, "D4", b.GutterLeft);
+  SetCheckedIn(addons, "D5", b.GutterRight);
+  tool.ApplyChange(TChange::MainStructure);
+}
+
+void OnRailingPictureClick(TBuildingToolLayout& tool, const TGLObject* sprite) {
+  if (!tool.building || !tool.building->AddOns) return;
+  for (const TRailingPicture& picture : kRailingPictures) {
+    if (sprite->Name != picture.Name) continue;
+    tool.building->AddOns->SetRailingStyle(picture.Style);
+    tool.building->Regenerate(1);
+  }
+  tool.RefreshRailingPictures();
+}
+
+void OnBlindsBarClick(TBuildingToolLayout& tool, const TGLSprite* scale, int x) {
+  const int step = std::clamp((x - scale->X) / kBlindsStepPixels, 0, kBlindsSteps);
+  if (TGLSprite* bar = scale->Owner ? scale->Owner->FindSprite("BlindsBar") : nullptr)
+    bar->X = kBlindsBarX + kBlindsStepPixels * step;
+  if (!tool.building || !tool.building->AddOns) return;
+  tool.building->AddOns->BlindsAngle = step * 90.0 / kBlindsSteps;
+  tool.RefreshRailingPictures();
+  tool.building->Regenerate(1);
+}
+
+// The wing slider while dragged: its label and the carport's wing width.
+void OnWingWidthChange(TBuildingToolLayout& tool, TGLSlider* slider) {
+  const int v = slider->Value;
+  if (slider->Owner) slider->Owner->SetCaption("WingWidthLabel", ShiftLabel(v, false));
+  if (tool.building) tool.building->WingWidth = RoundDecimals(v / 100.0, 2);
+}
+
+// The flag can be set here but never cleared: the box stays checked.
+void OnEqualWidthClick(TBuildingToolLayout& tool, TGLCheckBox* box) {
+  if (box->Name != "EqWidth") return;
+  if (tool.building) tool.building->EqualWings = 1;
+  box->SetChecked(true, Notify::No);
+}
+
+void OnTriangleMaterialClick(TBuildingToolLayout& tool, const TGLRadioButton* radio) {
+  if (!tool.building) return;
+  if (radio->Name == "TM1")
+    tool.building->TriangleFill = 1;
+  else if (radio->Name == "TM2")
+    tool.building->TriangleFill = 0;
+  else
+    return;
+  tool.RefreshRoofTints();
+  tool.ApplyChange(TChange::MainStructure);
+}
+
 TGLLayout* AddAddonPage(TBuildingToolLayout& tool, const char* name, int y, int h, const char* background,
                         int backgroundHeight, const char* title) {
   TGLLayout* page = AddLayout(tool, name, 140, y, 518, h);
@@ -48,7 +129,7 @@ TGLLayout* BuildRailingsPage(TBuildingToolLayout& tool, int H) {
                                         kRailingPictureWidth, kRailingPictureHeight, railings, 0);
     sprite->DstW = static_cast<int>(std::lround(kRailingPictureWidth * kRailingPictureScale));
     sprite->DstH = static_cast<int>(std::lround(kRailingPictureHeight * kRailingPictureScale));
-    // FIXME: a click chooses the railing design (the add-on pages' behaviour).
+    sprite->OnClickAt = [&tool](TGLObject* self, int, int, TShiftState) { OnRailingPictureClick(tool, self); };
   }
   return page;
 }
@@ -60,12 +141,14 @@ TGLLayout* BuildSidesPage(TBuildingToolLayout& tool, int H) {
 TGLLayout* BuildBlindsPage(TBuildingToolLayout& tool, int H) {
   TGLLayout* page = AddAddonPage(tool, "Blinds", H - 170, 0, "BlindsSelector", 116, "Zabudowa \xBF" "aluzjowa"); // Zabudowa żaluzjowa
   TGLTexture* second = Panels ? Panels->Textures[kPanelsFirstSecondAtlas] : nullptr;
-  page->AddSprite("BlindsBarBgnd", 361, 64, 62, 417, 123, 47, second, 0);
-  // FIXME: a click on the scale chooses the slat angle (the add-on pages'
-  // behaviour).
-  page->AddSprite("BlindsBar", 362, 62, 187, 415, 10, 35, second, 0);
+  TGLSprite* scale = page->AddSprite("BlindsBarBgnd", 361, 64, 62, 417, 123, 47, second, 0);
+  scale->OnClickAt = [&tool](TGLObject* self, int x, int, TShiftState) {
+    OnBlindsBarClick(tool, static_cast<TGLSprite*>(self), x);
+  };
+  page->AddSprite("BlindsBar", kBlindsBarX, 62, 187, 415, 10, 35, second, 0);
   const bool mobile = tool.building && tool.building->MobileBlinds;
-  page->AddCheckBox("MobileBlinds", "Zabudowa ruchoma", 20, 70, 100, mobile, 1.0, 255, 255, 255, 255);
+  page->AddCheckBox("MobileBlinds", "Zabudowa ruchoma", 20, 70, 100, mobile, 1.0, 255, 255, 255, 255)->OnClick =
+      [&tool](TGLCheckBox* box, bool) { OnAddonCheck(tool, box); };
   return page;
 }
 
@@ -76,13 +159,19 @@ TGLLayout* BuildSidesPartsPage(TBuildingToolLayout& tool, int H) {
   TGLSlider* wing = page->AddSlider("WingWidth", 200, 52, 180, 30, 60, 500, 1, 0, 255, 255, 255, 255);
   wing->MinorTicks = 50;
   wing->MajorTicks = 100;
+  wing->OnChange = [&tool](TGLSlider* slider) { OnWingWidthChange(tool, slider); };
+  wing->OnRelease = [&tool](TGLSlider* slider) {
+    OnWingWidthChange(tool, slider);
+    tool.ApplyChange(TChange::MainStructure);
+  };
   AddTextAt(*page, "WingWidthLabel", "0cm", 400, 55, 0.7, kYellow);
   TGLButton* entry = page->AddButton("BWingWidth", 400, 55, 100, 30, 0, 0, nullptr);
   entry->EditMarker = true;
   entry->OnClickFn = [&tool](TGLButton* sender) {
     if (tool.ValueEntryHook) tool.ValueEntryHook(sender);
   };
-  page->AddCheckBox("EqWidth", "Sta\xB3" "a szeroko\x9C\xE6 (dla wszystkich)", 20, 90, 100, true, 1.0, 255, 255, 255, 255); // Stała szerokość (dla wszystkich)
+  page->AddCheckBox("EqWidth", "Sta\xB3" "a szeroko\x9C\xE6 (dla wszystkich)", 20, 90, 100, true, 1.0, 255, 255, 255, 255)->OnClick = // Stała szerokość (dla wszystkich)
+      [&tool](TGLCheckBox* box, bool) { OnEqualWidthClick(tool, box); };
   return page;
 }
 
@@ -97,8 +186,10 @@ TGLLayout* BuildPillarPage(TBuildingToolLayout& tool, int H) {
 TGLLayout* BuildTrianglesPage(TBuildingToolLayout& tool, int H) {
   TGLLayout* page = AddAddonPage(tool, "Triangles", H - 200, 30, "TrianglesSelector", 146, "Zabudowa tr\xF3jk\xB9tna"); // Zabudowa trójkątna
   AddTextAt(*page, "Triang1", "Materia\xB3 zabudowy", 20, 50, 0.8, {255, 255, 255, 180}); // Materiał zabudowy
-  page->AddRadioButton("TM1", "Panel z poliw\xEAglanu", 20, 80, 100, 3, false, 0.8, 255, 255, 255, 255); // Panel z poliwęglanu
-  page->AddRadioButton("TM2", "Drewno", 20, 110, 100, 3, false, 0.8, 255, 255, 255, 255);
+  const auto material = [&tool](TGLRadioButton* radio) { OnTriangleMaterialClick(tool, radio); };
+  page->AddRadioButton("TM1", "Panel z poliw\xEAglanu", 20, 80, 100, 3, false, 0.8, 255, 255, 255, 255)->OnClick = // Panel z poliwęglanu
+      material;
+  page->AddRadioButton("TM2", "Drewno", 20, 110, 100, 3, false, 0.8, 255, 255, 255, 255)->OnClick = material;
   return page;
 }
 
@@ -120,8 +211,8 @@ TGLLayout* BuildAddonsPage(TBuildingToolLayout& tool, int H) {
       {"D5", "Orynnowanie - prawa strona", 150, b && b->GutterRight},
   };
   for (const auto& box : boxes)
-    page->AddCheckBox(box.Name, box.Caption, 25, box.Y, 100, box.Checked, 1.0, 255, 255, 255, 255);
-  // FIXME: the switches write the building (the add-on pages' behaviour).
+    page->AddCheckBox(box.Name, box.Caption, 25, box.Y, 100, box.Checked, 1.0, 255, 255, 255, 255)->OnClick =
+        [&tool](TGLCheckBox* self, bool) { OnAddonCheck(tool, self); };
   page->OnRefresh = [&tool](TGLLayout* self) { tool.RefreshAddonPages(self); };
   return page;
 }

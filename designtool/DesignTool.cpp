@@ -58,6 +58,9 @@ const char* LanguageCode(int language) {
 
 TBuildingToolLayout::TBuildingToolLayout(TDesignToolHost* host) : host_(host ? host : &QuietHost()) {
   FillBuiltInPlaces(locations);
+  ValueEntryHook = [this](TGLButton* button) {
+    if (button) valueEntry.Open(*button);
+  };
 }
 
 TBuildingToolLayout::~TBuildingToolLayout() {
@@ -226,9 +229,12 @@ void TBuildingToolLayout::SlidersRefreshed(const TBTLBuilding& b) {
   }
 }
 
-void TBuildingToolLayout::RearBeamSlotChosen(const TBTLBuilding&, const TBTLRailing*) {
-  // FIXME: the post handles follow the chosen rear-beam slot once the
-  // interactive handles are built into the design tool.
+void TBuildingToolLayout::RearBeamSlotChosen(const TBTLBuilding&, const TBTLRailing* slot) {
+  // A click beside every rear-beam slot lets the post go.
+  if (!slot || !building)
+    handles.HideHandles("");
+  else
+    CreateRailingHandles(handles, *building, *slot);
 }
 
 // --- Actions of the main window.

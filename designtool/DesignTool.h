@@ -19,6 +19,8 @@
 
 #include "core/MKList.h"
 #include "core/ViewState.h"
+#include "designtool/Handles.h"
+#include "designtool/ValueEntry.h"
 #include "designtool/WindowChrome.h"
 #include "model/AddOnPanel.h"
 #include "model/BuildingObserver.h"
@@ -275,9 +277,12 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
 
   // Set by the quote delivery; run by SendQuote.
   std::function<void()> SendQuoteHook;
-  // Set by the value entry: the buttons beside the sliders and the two
-  // count buttons call it with themselves.
+  // The buttons beside the sliders and the two count buttons call it with
+  // themselves; it opens the value entry unless a test replaces it.
   std::function<void(TGLButton*)> ValueEntryHook;
+  TValueEntry valueEntry{*this};
+  // The arrow tiles that move the wall-side posts.
+  TBTLControllers handles;
 
   TDesignToolHost* Host() const { return host_; }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/MKList.h"
@@ -14,6 +15,15 @@
 namespace quintrel {
 
 enum class TPointerShape : std::uint8_t { Arrow, PointingHand };
+
+// The value entry dialog's texts, Windows-1250 and already translated.
+struct TValueEntryTexts {
+  std::string Caption;  // the window title ("Wprowad\x9F warto\x9C\xE6")
+  std::string Label;    // above the field, e.g. "Szeroko\x9C\xE6 [cm]"
+  std::string Value;    // the field's start text
+  std::string Accept;   // "Akceptuj"
+  std::string Cancel;   // "Anuluj"
+};
 
 class TDesignToolHost {
  public:
@@ -56,6 +66,13 @@ class TDesignToolHost {
   virtual void ShowCustomerForm(const std::string& name, const std::string& mail) {}
   // Lets the customer form set its captions in the current language.
   virtual void TranslateCustomerForm() {}
+
+  // The value entry, refilled and shown without waiting, centred on the
+  // pointer; an open one takes the new texts (only the last requester
+  // counts). `accept` gets the typed text (Windows-1250) on acceptance and
+  // returns true when the value was taken, which closes the dialog; false
+  // keeps it open for a correction.
+  virtual void ShowValueEntry(const TValueEntryTexts& texts, std::function<bool(const std::string& typed)> accept) {}
 };
 
 }  // namespace quintrel

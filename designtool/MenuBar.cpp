@@ -291,8 +291,10 @@ TGLLayout* BuildQuoteProgress(TBuildingToolLayout& tool, int H) {
 
 void TBuildingToolLayout::RefreshMainMenu() {
   if (!mainMenu) return;
-  // FIXME: hide every handle and reset the railing manager's selection once
-  // the interactive handles are built into the design tool.
+  handles.HideHandles("");
+  // FIXME: reset the add-on manager's selection (its last slot) once the
+  // model offers that; until then the rear-post page shows the post chosen
+  // there last.
   RenderFrame();
   ProjectView();
 
@@ -359,7 +361,7 @@ void TBuildingToolLayout::RefreshDimensionPages(TGLLayout* page) {
       building->Store.Set(kMainBeamHandleA, 0, building->RearOffset);
       building->Store.Set(kMainBeamHandleB, 0, building->RearOffset);
     }
-    // FIXME: hide every handle once the interactive handles are built in.
+    handles.HideHandles("");
   }
 }
 

@@ -3,6 +3,7 @@
 // and the camera gets each press, move, release, wheel turn and double
 // click; the full-screen switch and the photo selection.
 #include <cstdlib>
+#include <optional>
 
 #include "core/Settings.h"
 #include "designtool/DesignTool.h"
@@ -38,6 +39,12 @@ bool GroundPoint(int x, int y, TPoint2D& ground) {
   const double t = origin.y / drop;
   ground = {origin.x + (point.x - origin.x) * t, origin.z + (point.z - origin.z) * t};
   return true;
+}
+
+std::optional<TPoint2D> PointerGround(int x, int y) {
+  TPoint2D ground;
+  if (!GroundPoint(x, y, ground)) return std::nullopt;
+  return ground;
 }
 
 enum class TGesture { None, Pan, Orbit, Zoom };
@@ -157,8 +164,7 @@ bool TBuildingToolLayout::PointerDown(int x, int y, TShiftState shift) {
       return true;
     }
   }
-  // FIXME: the interactive handles get the press here once they are built
-  // into the design tool; a handle that takes it ends the handling.
+  if (handles.HandlesPress(PointerGround(x, y))) return true;
   const TAddOnPanel panel = OpenAddOnPanel();
   TPoint2D ground;
   if (building && building->AddOns && panel != TAddOnPanel::None && GroundPoint(x, y, ground))
@@ -205,8 +211,7 @@ bool TBuildingToolLayout::PointerMove(int x, int y, TShiftState shift) {
     return true;
   }
   UpdateHover(x, y);
-  // FIXME: the interactive handles get the move here (a dragged handle ends
-  // the handling) once they are built into the design tool.
+  if (handles.HandlesMove(PointerGround(x, y))) return true;
   const TAddOnPanel panel = OpenAddOnPanel();
   TPoint2D ground;
   if (building && building->AddOns && panel != TAddOnPanel::None && GroundPoint(x, y, ground))
@@ -272,9 +277,7 @@ bool TBuildingToolLayout::PointerMove(int x, int y, TShiftState shift) {
 bool TBuildingToolLayout::PointerUp(int x, int y, TShiftState shift) {
   leftDown = HasLeftButton(shift);
   rightDown = HasRightButton(shift);
-  OfferMouseUp(visibleLayouts, x, y, shift);
-  // FIXME: an untaken release goes to the interactive handles once they are
-  // built into the design tool.
+  if (!OfferMouseUp(visibleLayouts, x, y, shift)) handles.HandlesRelease();
   return true;
 }
 

@@ -43,8 +43,7 @@ void OnWallOffsetChange(TBuildingToolLayout& tool, TGLSlider* slider) {
 
 void OnRearOffsetChange(TBuildingToolLayout& tool, TGLSlider* slider) {
   if (!tool.building) return;
-  // FIXME: hide every handle first, once the interactive handles are built
-  // into the design tool.
+  tool.handles.HideHandles("");
   slider->Owner->SetCaption("MVLabel3", ShiftLabel(slider->Value, false));
   tool.building->RearOffset = CentimetresToMetres(slider->Value);
 }
