@@ -82,6 +82,8 @@ void TMainF::resizeEvent(QResizeEvent* event) {
   if (splash_ != nullptr) splash_->setGeometry(rect());
   // FormResize: the drawing surface is the whole client area (the frame
   // pictures are drawn into it and the hot areas measured on it).
+  // A switch of the window mode lays the panels out once itself.
+  if (switchingMode_) return;
   if (DesignTool != nullptr) {
     DesignTool->Resize(width(), height());
   } else if (Graphics != nullptr) {
@@ -150,6 +152,7 @@ void TMainF::AppDeactivate() {
 // --- Window modes.
 
 void TMainF::ShowFullWindow(bool on) {
+  switchingMode_ = true;
   if (on) {
     if (!fullWindowShown_) normalPosition_ = pos();
     clearMask();
@@ -163,6 +166,7 @@ void TMainF::ShowFullWindow(bool on) {
     setMask(RoundedWindowRegion(kFramedClientWidth, kFramedClientHeight));
   }
   fullWindowShown_ = on;
+  switchingMode_ = false;
 }
 
 QAction* TMainF::FindAction(const QString& name) const {

@@ -138,6 +138,9 @@ class TMainF : public QWidget {
   QTimer timer_;
   QElapsedTimer clock_;
   bool fullWindowShown_ = false;
+  // Inside ShowFullWindow: the design tool lays its panels out for the new
+  // size once it has switched, not at every resize on the way.
+  bool switchingMode_ = false;
   // Where the framed window goes back to (its corner before it was
   // maximised; the centred start position at first).
   QPoint normalPosition_;

@@ -61,6 +61,7 @@ bool TMainF::FormCreate() {
   // been reported already; the program ships all three.
   if (!InitLanguage(programPath_)) return false;
   const std::string language = StartLanguage();
+  StartupTiming().StepDone("language");
 
   // 2. The splash with the title picture of the start language.
   splash_ = new TSplashPanel(language, this);
@@ -93,6 +94,7 @@ bool TMainF::FormCreate() {
 
   show();
   WaitUntilExposed(*this);
+  StartupTiming().StepDone("shown");
   splash_->SetProgress(0);
   StartupTiming().StepDone("window");
 
@@ -180,6 +182,9 @@ bool TMainF::FormCreate() {
   // 26.
   if (DesignTool->building) DesignTool->building->Regenerate(1);
   StartupTiming().StepDone("regenerated");
+  // The timer has been due since step 18; its first tick waits until the
+  // start-up frame has been shown.
+  timer_.start();
   StartupTiming().StartupFinished();
   return true;
 }

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace quintrel {
@@ -44,6 +45,16 @@ long MillisecondsSinceProcessStart() {
   return static_cast<long>((uptime - double(startTicks) / ticksPerSecond) * 1000.0);
 }
 
+// Processor time the process has used so far (all its threads, the
+// renderer's included), in milliseconds: on a busy machine it tells what
+// the start-up costs better than the wall clock does.
+long ProcessorMilliseconds() {
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return -1;
+  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000L +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000L;
+}
+
 }  // namespace
 
 TStartupTiming& StartupTiming() {
@@ -54,7 +65,7 @@ TStartupTiming& StartupTiming() {
 void TStartupTiming::Start() { sinceMain_.start(); }
 
 void TStartupTiming::StepDone(const char* step) {
-  if (sinceMain_.isValid()) steps_.emplace_back(step, sinceMain_.elapsed());
+  if (sinceMain_.isValid()) steps_.push_back({step, sinceMain_.elapsed(), ProcessorMilliseconds()});
 }
 
 void TStartupTiming::FrameShown() {
@@ -62,10 +73,12 @@ void TStartupTiming::FrameShown() {
   reported_ = true;
   const char* report = std::getenv("QUINTREL_STARTUP_REPORT");
   if (report == nullptr || *report == '\0') return;
-  std::fprintf(stderr, "startup: first frame after %lld ms since main, %ld ms since process start\n",
-               static_cast<long long>(sinceMain_.elapsed()), MillisecondsSinceProcessStart());
-  std::string steps = "startup steps (ms since main):";
-  for (const auto& [step, ms] : steps_) steps += " " + step + "=" + std::to_string(ms);
+  std::fprintf(stderr,
+               "startup: first frame after %lld ms since main, %ld ms since process start, %ld ms processor time\n",
+               static_cast<long long>(sinceMain_.elapsed()), MillisecondsSinceProcessStart(), ProcessorMilliseconds());
+  std::string steps = "startup steps (ms since main / processor ms):";
+  for (const TStep& step : steps_)
+    steps += " " + step.Name + "=" + std::to_string(step.Wall) + "/" + std::to_string(step.Processor);
   std::fprintf(stderr, "%s\n", steps.c_str());
   std::fflush(stderr);
   if (std::strcmp(report, "exit") == 0) QTimer::singleShot(0, qApp, &QCoreApplication::quit);

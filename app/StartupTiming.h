@@ -1,13 +1,14 @@
 // How long the program takes from its start to the first frame on screen.
 // With QUINTREL_STARTUP_REPORT set in the environment the program writes
 // one line to standard error when that frame has been shown
-// ("startup: first frame after N ms since main, M ms since process start"),
-// then one line with the time at which each start-up step ended, and, for
+// ("startup: first frame after N ms since main, M ms since process start,
+// P ms processor time"),
+// then one line with the time (wall clock and processor) at which each
+// start-up step ended, and, for
 // the value "exit", ends; scripts/measure-startup.sh reads them.
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <QElapsedTimer>
@@ -27,7 +28,12 @@ class TStartupTiming {
 
  private:
   QElapsedTimer sinceMain_;
-  std::vector<std::pair<std::string, long long>> steps_;
+  struct TStep {
+    std::string Name;
+    long long Wall = 0;
+    long Processor = 0;
+  };
+  std::vector<TStep> steps_;
   bool finished_ = false;
   bool reported_ = false;
 };

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   // and reads its numbers ("CAM.ZOOM=7.890", file texts) with a point.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("Quintrel");
+  quintrel::StartupTiming().StepDone("application");
 
   quintrel::SetMessageSink([](const std::string& text) {
     QMessageBox::information(QApplication::activeWindow(), "Quintrel",

@@ -30,18 +30,26 @@ trap 'rm -rf "$home"' EXIT
 export HOME="$home"
 
 results=()
+cpu_results=()
 for run in $(seq 1 "$runs"); do
   started=$(date +%s%N)
-  line=$(QUINTREL_STARTUP_REPORT=exit "$program" 2>&1 >/dev/null | grep '^startup:' || true)
+  report=$(QUINTREL_STARTUP_REPORT=exit "$program" 2>&1 >/dev/null | grep '^startup' || true)
   ended=$(date +%s%N)
+  line=$(grep '^startup: first frame' <<<"$report" || true)
+  steps=$(grep '^startup steps' <<<"$report" || true)
   if [ -z "$line" ]; then
     echo "run $run: no start-up report (did the program start?)" >&2
     exit 1
   fi
   process_ms=$(sed -n 's/.*, \([0-9-]*\) ms since process start.*/\1/p' <<<"$line")
-  echo "run $run: ${process_ms} ms to the first frame ($line); $(((ended - started) / 1000000)) ms until the program had ended"
+  cpu_ms=$(sed -n 's/.*, \([0-9-]*\) ms processor time.*/\1/p' <<<"$line")
+  cpu_results+=("$cpu_ms")
+  echo "run $run: ${process_ms} ms to the first frame, ${cpu_ms} ms processor time;" \
+    "$(((ended - started) / 1000000)) ms until the program had ended"
+  echo "  ${steps#startup }"
   results+=("$process_ms")
 done
 
-median=$(printf '%s\n' "${results[@]}" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
-echo "median: ${median} ms from process start to the first frame (target below 1500 ms)"
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+echo "median: $(median "${results[@]}") ms from process start to the first frame (target below 1500 ms)," \
+  "$(median "${cpu_results[@]}") ms processor time; load average $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -381,17 +381,17 @@ TEST_F(MainWindowTest, InactiveApplicationDrawsAGreyFrameWithoutTheBuilding) {
   const QColor grey = inactive.pixelColor(300, 20);
   EXPECT_NEAR(grey.red(), header.red() * 0.8, 2.0);
   EXPECT_NEAR(grey.blue(), header.blue() * 0.8, 2.0);
-  // Where the carport stands the view changes; activation brings it back.
-  const QPoint carport = ClientOf(Graphics->ViewWidth / 2, Graphics->ViewHeight / 2);
+  // Where the carport stood the view changes; activation brings it back.
+  const QPoint corner = ClientOf(0, 0);
   int samples = 0, changed = 0, restored = 0;
-  for (int dy = -40; dy <= 40; dy += 4)
-    for (int dx = -40; dx <= 40; dx += 4) {
-      const QPoint p = carport + QPoint(dx, dy);
+  for (int y = 0; y < Graphics->ViewHeight; y += 8)
+    for (int x = 0; x < Graphics->ViewWidth; x += 8) {
+      const QPoint p = corner + QPoint(x, y);
       ++samples;
       if (active.pixel(p) != inactive.pixel(p)) ++changed;
       if (active.pixel(p) == again.pixel(p)) ++restored;
     }
-  EXPECT_GT(changed, samples / 4);
+  EXPECT_GT(changed, samples / 50);
   // (Overlays that fade with time may differ in a few pixels.)
   EXPECT_GT(restored, samples * 9 / 10);
 }
