@@ -73,8 +73,6 @@ void TQtDesignToolHost::ShowValueEntry(const TValueEntryTexts& texts,
   form.ShowCentredOn(QCursor::pos());
 }
 
-void TQtDesignToolHost::CloseValueEntry() { window_.SizeForm()->hide(); }
-
 void TQtDesignToolHost::ShowCustomerForm(const std::string& name, const std::string& mail) {
   if (TDataF* form = window_.DataForm()) form->Open(name, mail);
 }

@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "app/forms/SizeForm.h"
 #include "designtool/DesignToolHost.h"
 
 namespace quintrel {
@@ -31,14 +30,9 @@ class TQtDesignToolHost final : public TDesignToolHost {
   bool ChoosePhotoFile(const std::string& title, const std::string& filter, std::string& path) override;
   void ShowCustomerForm(const std::string& name, const std::string& mail) override;
   void TranslateCustomerForm() override;
-
-  // The value entry (TSizeF): refilled and shown without waiting, centred
-  // on the pointer; `accept` gets the typed text (Windows-1250) and returns
-  // true when the value was taken, which closes the dialog.
-  // FIXME: becomes an override once the design tool's host interface asks
-  // for the value entry (its acceptance logic calls it).
-  void ShowValueEntry(const TValueEntryTexts& texts, std::function<bool(const std::string& typed)> accept);
-  void CloseValueEntry();
+  // The value entry is TSizeF, centred on the pointer.
+  void ShowValueEntry(const TValueEntryTexts& texts,
+                      std::function<bool(const std::string& typed)> accept) override;
 
  private:
   TMainF& window_;

@@ -8,20 +8,13 @@
 
 #include <QDialog>
 
+#include "designtool/DesignToolHost.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace quintrel {
-
-// The dialog's texts, Windows-1250 and already translated.
-struct TValueEntryTexts {
-  std::string Caption;  // the window title ("Wprowadź wartość")
-  std::string Label;    // above the field, e.g. "Szerokość [cm]"
-  std::string Value;    // the field's start text
-  std::string Accept;   // "Akceptuj"
-  std::string Cancel;   // "Anuluj"
-};
 
 class TSizeF : public QDialog {
   Q_OBJECT
