@@ -12,8 +12,13 @@
 namespace quintrel {
 
 bool ReadFramePixels(int width, int height, TImageExt& image) {
-  if (!image.AllocateFilled(width, height, 0, 3)) return false;
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+  // A picture of the right size is reused as it is: every pixel is written.
+  const bool reusable = image.Width() == width && image.Height() == height && image.BytesPerPixel() == 3;
+  if (!reusable && !image.AllocateFilled(width, height, 0, 3)) return false;
+  // Read-backs repeat at one size (a benchmark, a capture after a frame):
+  // the buffer stays from one to the next.
+  static thread_local std::vector<std::uint8_t> rgba;
+  rgba.resize(static_cast<std::size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   // The framebuffer's first row is the bottom one.

@@ -11,8 +11,8 @@ namespace quintrel {
 class TGraphics;
 
 // The current framebuffer's width x height pixels from (0, 0), turned so the
-// top row comes first, as a 3-bytes-per-pixel RGB image. False for a size
-// the image cannot hold.
+// top row comes first, as a 3-bytes-per-pixel RGB image (an image of that
+// size and depth is reused). False for a size the image cannot hold.
 bool ReadFramePixels(int width, int height, TImageExt& image);
 
 // Draws a frame of `Graphics` with the interface hidden (through the frame
