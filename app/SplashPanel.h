@@ -1,12 +1,14 @@
 // The start-up splash over the main window while the program loads: the
 // splash picture, the product title in the start language and the progress
-// gauge (red to yellow to green with the percentage in its middle).
+// gauge.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 
 namespace quintrel {
+
+class TGauge;
 
 class TSplashPanel : public QWidget {
   Q_OBJECT
@@ -19,9 +21,7 @@ class TSplashPanel : public QWidget {
   // Moves the gauge (0 to 100) and paints at once: start-up runs without
   // the event loop, so nothing else would show the step.
   void SetProgress(int percent);
-  int Progress() const { return progress_; }
-
-  void HideProgress();
+  int Progress() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -29,12 +29,7 @@ class TSplashPanel : public QWidget {
  private:
   QImage splash_;
   QImage title_;
-  int progress_ = 0;
-  bool progressShown_ = true;
+  TGauge* gauge_ = nullptr;
 };
-
-// The gauge's colour at `percent`: red below the first border (30), blending
-// through yellow to lime green between the borders (30 to 70), green above.
-QColor GaugeColor(int percent);
 
 }  // namespace quintrel

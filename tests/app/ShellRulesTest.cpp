@@ -8,7 +8,7 @@
 #include "app/InputTranslation.h"
 #include "app/MainForm.h"
 #include "app/QtDesignToolHost.h"
-#include "app/SplashPanel.h"
+#include "app/Gauge.h"
 #include "app/WindowShape.h"
 
 namespace quintrel {
@@ -111,7 +111,7 @@ TEST(FileFilter, PairsBecomeQtFilters) {
   EXPECT_EQ(QtFileFilter("Quintrel|*.quintrel|Broken"), "Quintrel (*.quintrel)");
 }
 
-TEST(Splash, GaugeColoursRunFromRedToGreen) {
+TEST(Gauge, ColoursRunFromRedToGreen) {
   EXPECT_EQ(GaugeColor(0), QColor(Qt::red));
   EXPECT_EQ(GaugeColor(30), QColor(Qt::red));
   EXPECT_EQ(GaugeColor(50), QColor(Qt::yellow));
@@ -121,6 +121,18 @@ TEST(Splash, GaugeColoursRunFromRedToGreen) {
   EXPECT_EQ(between.red(), 255);
   EXPECT_GT(between.green(), 0);
   EXPECT_LT(between.green(), 255);
+}
+
+TEST(Gauge, PercentOfTheMaximum) {
+  struct {
+    double Position, Maximum;
+    int Percent;
+  } cases[] = {{0, 100, 0}, {50, 200, 25}, {199, 200, 99}, {300, 200, 100}, {-5, 100, 0}, {10, 0, 0}};
+  for (const auto& c : cases) {
+    TGauge gauge;
+    gauge.SetProgress(c.Position, c.Maximum);
+    EXPECT_EQ(gauge.Percent(), c.Percent) << c.Position << " of " << c.Maximum;
+  }
 }
 
 }  // namespace
