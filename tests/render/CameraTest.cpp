@@ -22,10 +22,10 @@ TEST(CameraTest, EyeNeverBelowSixtyCentimetres) {
     double eyeHeight, targetY, expectedEyeY;
   };
   const Case cases[] = {
-      {-5, 1, 0.6},   // the documented case
-      {-0.4, 1, 0.6}, // exactly at the floor
+      {-5, 1, 0.6},    // far below the floor
+      {-0.4, 1, 0.6},  // exactly at the floor
       {0, 0.3, 0.6},
-      {4.6, 1, 5.6},  // above the floor: as set
+      {4.6, 1, 5.6},   // above the floor: as set
       {-0.3, 1, 0.7},
   };
   for (const Case& c : cases) {
@@ -45,7 +45,7 @@ TEST(CameraTest, TargetProjectsToTheViewCentreAndTheCentreRayHitsIt) {
     for (double angle : {-48.697, 0.0, 135.0}) {
       SCOPED_TRACE(testing::Message() << "ground " << groundAngle << " angle " << angle);
       TGraphics g;
-    StartView(g);
+      StartView(g);
       g.GroundAngle = groundAngle;
       g.Rig->Angle = angle;
       g.TargetZ = 0.75;
@@ -68,7 +68,7 @@ TEST(CameraTest, TargetProjectsToTheViewCentreAndTheCentreRayHitsIt) {
 
 TEST(CameraTest, ProjectionAndRayAgreeOffCentre) {
   TGraphics g;
-    StartView(g);
+  StartView(g);
   TCamera camera;
   SetUpCamera(g, camera);
   TPoint3D origin, point;
@@ -81,20 +81,20 @@ TEST(CameraTest, ProjectionAndRayAgreeOffCentre) {
 
 TEST(CameraTest, SiteAzimuthTurnsTheEyeAQuarterAroundTheLookAtLine) {
   TGraphics g;
-    StartView(g);
+  StartView(g);
   TCamera before, after;
   SetUpCamera(g, before);
   g.GroundAngle = 90;
   SetUpCamera(g, after);
   const TPoint3D a = before.Eye - before.Target, b = after.Eye - after.Target;
-  EXPECT_NEAR(a.x * b.x + a.z * b.z, 0, 1e-6);        // horizontally at right angles
+  EXPECT_NEAR(a.x * b.x + a.z * b.z, 0, 1e-6);                     // horizontally at right angles
   EXPECT_NEAR(a.x * b.z - a.z * b.x, -Square(g.Distance), 1e-6);  // the angle in x-z went down by 90
   EXPECT_DOUBLE_EQ(a.y, b.y);
 }
 
 TEST(CameraTest, PanShiftsEyeAndTargetWithoutTurningTheAxes) {
   TGraphics g;
-    StartView(g);
+  StartView(g);
   TCamera plain, shifted;
   SetUpCamera(g, plain);
   g.PanX = 1.5;
@@ -113,7 +113,7 @@ TEST(CameraTest, PanShiftsEyeAndTargetWithoutTurningTheAxes) {
 
 TEST(CameraTest, BasisIsOrthonormal) {
   TGraphics g;
-    StartView(g);
+  StartView(g);
   TCamera camera;
   SetUpCamera(g, camera);
   EXPECT_NEAR(Length(camera.Right), 1, 1e-12);
@@ -127,7 +127,7 @@ TEST(CameraTest, BasisIsOrthonormal) {
 
 TEST(CameraTest, PickingProjectionHidesPointsBehindTheEye) {
   TGraphics g;
-    StartView(g);
+  StartView(g);
   TCamera camera;
   SetUpCamera(g, camera);
   const TViewProjector view = camera.Projector();
@@ -146,9 +146,9 @@ TEST(CameraTest, WheelStepsCheckOnlyTheBoundTheyMoveTowards) {
     double to;
   };
   const Case cases[] = {
-      {8, -120, 9}, {8, 120, 7}, {8, 0, 7},     // zero counts as towards
-      {60, -120, 60}, {59.5, -120, 60}, {2, 120, 2}, {2.5, 120, 2},
-      {70, -120, 60}, {70, 120, 69},            // beyond the range after a drag zoom
+      {8, -120, 9},   {8, 120, 7},      {8, 0, 7},    // zero counts as coming closer
+      {60, -120, 60}, {59.5, -120, 60}, {2, 120, 2},  {2.5, 120, 2},
+      {70, -120, 60}, {70, 120, 69},                  // beyond the range after a drag zoom
       {1, 120, 2}, {1, -120, 2},
   };
   for (const Case& c : cases) {
@@ -162,7 +162,7 @@ TEST(CameraTest, WheelStepsCheckOnlyTheBoundTheyMoveTowards) {
 
 TEST(CameraTest, DragsMoveTheViewByTheirPerPixelRates) {
   TGraphics g;
-    StartView(g);
+  StartView(g);
   OrbitDrag(g, 200, 100, 100, 110);  // 100 pixels left, 10 down
   EXPECT_NEAR(g.Rig->Angle, -48.697 + 57.29577951, 1e-9);
   EXPECT_NEAR(g.Rig->EyeHeight, 4.6 + 0.5, 1e-12);
