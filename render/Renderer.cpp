@@ -78,6 +78,19 @@ TTexRect SourceRect(const TGLTexture* tex, double sx, double sy, double sw, doub
   return r;
 }
 
+// The corners (x1, y1), (x2, y1), (x2, y2), (x1, y2) at z = 0, back to the
+// first with `closed`.
+void UntexturedRect(GLenum mode, double x1, double y1, double x2, double y2, bool closed) {
+  glDisable(GL_TEXTURE_2D);
+  glBegin(mode);
+  glVertex3d(x1, y1, 0);
+  glVertex3d(x2, y1, 0);
+  glVertex3d(x2, y2, 0);
+  glVertex3d(x1, y2, 0);
+  if (closed) glVertex3d(x1, y1, 0);
+  glEnd();
+}
+
 void TexturedQuad(double x, double y, double w, double h, const TTexRect& t) {
   glBegin(GL_QUADS);
   glTexCoord2d(t.u0, t.v0);
@@ -133,24 +146,11 @@ void TRenderer::DrawLine(double x1, double y1, double x2, double y2) {
 }
 
 void TRenderer::DrawFrameRect(double x1, double y1, double x2, double y2) {
-  glDisable(GL_TEXTURE_2D);
-  glBegin(GL_LINE_STRIP);
-  glVertex3d(x1, y1, 0);
-  glVertex3d(x2, y1, 0);
-  glVertex3d(x2, y2, 0);
-  glVertex3d(x1, y2, 0);
-  glVertex3d(x1, y1, 0);
-  glEnd();
+  UntexturedRect(GL_LINE_STRIP, x1, y1, x2, y2, true);
 }
 
 void TRenderer::FillRect(double x1, double y1, double x2, double y2) {
-  glDisable(GL_TEXTURE_2D);
-  glBegin(GL_QUADS);
-  glVertex3d(x1, y1, 0);
-  glVertex3d(x2, y1, 0);
-  glVertex3d(x2, y2, 0);
-  glVertex3d(x1, y2, 0);
-  glEnd();
+  UntexturedRect(GL_QUADS, x1, y1, x2, y2, false);
 }
 
 void TRenderer::DrawPolyline(const TPoint3D* points, int count, double haloWidth, double width, double r, double g,
