@@ -7,6 +7,7 @@
 
 #include "core/Text.h"
 #include "designtool/DesignToolHost.h"
+#include "designtool/QuoteSending.h"
 #include "designtool/ToolPages.h"
 #include "model/BuildingParams.h"
 #include "render/Renderer.h"
@@ -61,6 +62,7 @@ TBuildingToolLayout::TBuildingToolLayout(TDesignToolHost* host) : host_(host ? h
   ValueEntryHook = [this](TGLButton* button) {
     if (button) valueEntry.Open(*button);
   };
+  SendQuoteHook = [this] { SendQuoteFromTool(*this); };
 }
 
 TBuildingToolLayout::~TBuildingToolLayout() {

@@ -275,7 +275,8 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   // The camera and scenery as a design stores them (see Project()).
   TViewState view;
 
-  // Set by the quote delivery; run by SendQuote.
+  // The quote request (SendQuoteFromTool) unless a test replaces it; run by
+  // SendQuote.
   std::function<void()> SendQuoteHook;
   // The buttons beside the sliders and the two count buttons call it with
   // themselves; it opens the value entry unless a test replaces it.

@@ -73,6 +73,13 @@ class TDesignToolHost {
   // returns true when the value was taken, which closes the dialog; false
   // keeps it open for a correction.
   virtual void ShowValueEntry(const TValueEntryTexts& texts, std::function<bool(const std::string& typed)> accept) {}
+
+  // The main window's transfer gauge while a quote request posts: maximum
+  // `total`, position `sent`, shown. The request blocks the interface
+  // thread, so a host that paints on its event loop paints the gauge and
+  // the frame here. HideTransferGauge hides it when the request is over.
+  virtual void ShowTransferGauge(std::uint64_t sent, std::uint64_t total) {}
+  virtual void HideTransferGauge() {}
 };
 
 }  // namespace quintrel
