@@ -221,7 +221,12 @@ void TBuildingToolLayout::SlidersRefreshed(const TBTLBuilding& b) {
       wall->SetValue(static_cast<int>(ToControlUnits(b.WallOffset, 100)), Notify::No);
     }
   }
-  SetSliderIn(FindLayout("SidesParts"), "WingWidth", static_cast<int>(ToControlUnits(b.WingWidth, 100)));
+  // The label follows too: left alone it would show its "0cm" from the
+  // construction until the slider is first dragged.
+  const auto wingCm = ToControlUnits(b.WingWidth, 100);
+  TGLLayout* wings = FindLayout("SidesParts");
+  SetSliderIn(wings, "WingWidth", static_cast<int>(wingCm));
+  SetCaptionIn(wings, "WingWidthLabel", ShiftLabel(wingCm, false));
   if (TGLLayout* rear = FindLayout("RearBeams")) {
     if (TGLSlider* slider = rear->FindSlider("Movement3")) {
       slider->Min = 0;

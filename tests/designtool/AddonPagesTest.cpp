@@ -180,6 +180,15 @@ TEST_F(AddonPagesTest, MovableBlindsFollowTheirBox) {
   EXPECT_EQ(Layout("Blinds").FindCheckBox("MobileBlinds")->Checked, !before);
 }
 
+TEST_F(AddonPagesTest, TheWingLabelFollowsTheCarportsWingWidth) {
+  // From the start, not only once the slider was first dragged.
+  EXPECT_EQ(Layout("SidesParts").FindText("WingWidthLabel")->Caption, "110cm");
+  Shed().WingWidth = 1.75;
+  tool_->ApplyChange(TChange::MainStructure);
+  EXPECT_EQ(Layout("SidesParts").FindText("WingWidthLabel")->Caption, "175cm");
+  EXPECT_EQ(Layout("SidesParts").FindSlider("WingWidth")->Value, 175);
+}
+
 TEST_F(AddonPagesTest, TheWingWidthRegeneratesOnlyOnRelease) {
   TGLSlider* wing = Layout("SidesParts").FindSlider("WingWidth");
   Shed().Name = "not regenerated";

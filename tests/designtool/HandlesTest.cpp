@@ -2,14 +2,19 @@
 // hiding, replacing a handle by name, the tiles they draw, and the pair that
 // moves a wall-side post, kept in the carport's handle store.
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "designtool/Handles.h"
+#include "designtool/WindowChrome.h"
 #include "model/Parameters.h"
 #include "model/RailingManager.h"
+#include "render/Capture.h"
+#include "render/HeadlessRenderer.h"
+#include "render/Renderer.h"
 #include "tests/designtool/ToolTestSupport.h"
 
 namespace quintrel::testing {
@@ -323,6 +328,90 @@ TEST_F(RearPostHandlesTest, APostBeyondTheArraysMovesNoShift) {
   double after = 0;
   for (double s : Shed().WallPostShift) after += s;
   EXPECT_DOUBLE_EQ(after, shifts);
+}
+
+// The handles in a drawn frame: the tiles show where they are, and a press
+// there through the camera of that frame picks them.
+class HandleFrameTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { headless_ = THeadlessRenderer::Create(1024, 768, error_); }
+  static void TearDownTestSuite() { headless_.reset(); }
+  void SetUp() override {
+    ASSERT_TRUE(headless_) << "no OpenGL context on Mesa's surfaceless EGL platform: " << error_;
+  }
+
+  static TImageExt Frame() {
+    Graphics->RebuildLists = 1;
+    Renderer->RenderFrame(*Graphics);
+    Graphics->RebuildLists = 0;
+    TImageExt image;
+    EXPECT_TRUE(Graphics->MakeCurrent() && ReadFramePixels(Graphics->Width, Graphics->Height, image));
+    return image;
+  }
+
+  // The view pixel of a ground point in the camera of the last frame.
+  static TPoint2D OnScreen(double x, double z) {
+    TPoint2D screen;
+    Renderer->Camera->ProjectPoint({x, 0, z}, screen);
+    return screen;
+  }
+
+  static inline std::unique_ptr<THeadlessRenderer> headless_;
+  static inline std::string error_;
+};
+
+TEST_F(HandleFrameTest, ATileIsDrawnAndPickedWhereItLies) {
+  // No frames while the design is set up: each regeneration would draw one.
+  Graphics->Frozen = 1;
+  TBuildingToolLayout tool;
+  tool.BuildInterface("design", "PL");
+  TBTLShed& shed = *tool.building;
+  shed.Length = 8.0;
+  shed.EnterPostCount(4);
+  tool.ApplyChange(TChange::MainStructure);
+  tool.OpenMenu("Dimensions");
+  tool.SetLayoutItem("Dimensions", "RearBeamsDim");
+  tool.RefreshDimensionPages(tool.FindLayout("Dimensions"));
+  ASSERT_TRUE(shed.AddOns->SwitchNamed("PRR1", TAddOnPanel::RearBeamsDim));
+  TBTLController* left = tool.handles.FindHandle("LEFT");
+  ASSERT_NE(left, nullptr);
+  // From outside the wall, where no member hides the tile.
+  Graphics->Rig->Angle = 135;
+  Graphics->Rig->EyeHeight = 4;
+  Graphics->Frozen = 0;
+  Renderer->SetFrameClient(&tool);
+
+  left->Visible = 0;
+  const TImageExt without = Frame();
+  left->Visible = 1;
+  const TImageExt with = Frame();
+  // The arrow changes the picture around the tile's centre.
+  const TPoint2D centre = OnScreen(left->Centre.x, left->Centre.z);
+  const TPixelRect view = ViewportInClient(tool.Surface());
+  int changed = 0;
+  for (int dy = -6; dy <= 6; ++dy)
+    for (int dx = -6; dx <= 6; ++dx) {
+      const int px = static_cast<int>(centre.x) + view.x + dx;
+      const int py = static_cast<int>(centre.y) + view.y + dy;
+      const std::size_t at = static_cast<std::size_t>(py) * with.RowBytes() + 3 * static_cast<std::size_t>(px);
+      changed += std::memcmp(with.Pixels() + at, without.Pixels() + at, 3) != 0;
+    }
+  EXPECT_GT(changed, 13 * 13 / 2);
+
+  // Pressed there, dragged to half a metre from the start and released.
+  Graphics->Frozen = 1;
+  const double before = shed.WallPostShift[1];
+  EXPECT_TRUE(tool.PointerDown(static_cast<int>(centre.x), static_cast<int>(centre.y), kLeftButton));
+  EXPECT_EQ(tool.handles.Active(), left);
+  const TPoint2D target = OnScreen(left->StartPoint.x + 0.5, left->Centre.z);
+  EXPECT_TRUE(tool.PointerMove(static_cast<int>(target.x), static_cast<int>(target.y), kLeftButton));
+  EXPECT_NEAR(left->Value, 0.5, 0.05);
+  tool.PointerUp(static_cast<int>(target.x), static_cast<int>(target.y), 0);
+  EXPECT_NEAR(shed.WallPostShift[1] - before, left->Direction * 0.5, 0.05);
+  EXPECT_EQ(tool.handles.Active(), nullptr);
+  Graphics->Frozen = 0;
+  Renderer->SetFrameClient(nullptr);
+  if (::testing::Test::HasFailure()) with.SaveImage(::testing::TempDir() + "handles.png", 90);
 }
 
 }  // namespace
