@@ -115,9 +115,9 @@ bool TBTLControllers::HandlesRelease() {
 void TBTLControllers::HideHandles(std::string_view name) {
   if (name.empty()) {
     for (int i = 0; i < handles_.Count(); ++i) handles_.Get(i)->Visible = 0;
+    // A drag in progress moves nothing from here on; the rest of its gesture
+    // is still swallowed, so the camera does not jump into it.
     active_ = nullptr;
-    // A drag in progress ends here: its moves and release are no handle's.
-    dragging_ = 0;
     return;
   }
   if (TBTLController* handle = FindHandle(name)) {

@@ -14,7 +14,10 @@
 //   dragging  move                           yes    value follows the pointer
 //                                                   within 0 .. range; onChange
 //   dragging  release                        yes    onChange(final); idle
-//   any       HideHandles("")                -      all hidden, no active handle
+//   any       HideHandles("")                -      all hidden, no active handle;
+//                                                   a drag's remaining moves and
+//                                                   release are taken, change
+//                                                   nothing
 #pragma once
 
 #include <cstdint>
@@ -91,7 +94,8 @@ class TBTLControllers {
   bool HandlesMove(std::optional<TPoint2D> ground);
   bool HandlesRelease();
 
-  // "" hides every handle and ends a drag; a name hides that handle only.
+  // "" hides every handle and cancels a drag; a name hides that handle
+  // only (and cancels its drag).
   void HideHandles(std::string_view name);
   TBTLController* FindHandle(std::string_view name) const;
   // A handle of the same name takes the new one's data (shown again, value

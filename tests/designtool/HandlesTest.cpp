@@ -145,9 +145,12 @@ TEST_F(ControllersTest, HidingEveryHandleCancelsADrag) {
   ASSERT_TRUE(handles_.HandlesPress(At(1.3)));
   handles_.HideHandles("");
   EXPECT_EQ(handles_.Active(), nullptr);
+  // The rest of the gesture is swallowed and changes nothing.
+  EXPECT_TRUE(handles_.HandlesMove(At(2.5)));
+  EXPECT_TRUE(handles_.HandlesRelease());
   EXPECT_FALSE(handles_.HandlesMove(At(2.5)));
-  EXPECT_FALSE(handles_.HandlesRelease());
   EXPECT_TRUE(log_.empty());
+  EXPECT_DOUBLE_EQ(handles_.FindHandle("LEFT")->Value, 0.0);
   EXPECT_EQ(handles_.FindHandle("LEFT")->Visible, 0);
   EXPECT_EQ(handles_.FindHandle("RIGHT")->Visible, 0);
   EXPECT_TRUE(handles_.HandleTiles().empty());
