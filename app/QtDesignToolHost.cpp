@@ -7,6 +7,8 @@
 #include "app/MainForm.h"
 #include "app/ViewWidget.h"
 #include "app/forms/CustomerForm.h"
+#include "app/forms/DateForm.h"
+#include "app/forms/PlaceForm.h"
 #include "app/forms/SizeForm.h"
 #include "core/Text.h"
 
@@ -79,6 +81,16 @@ void TQtDesignToolHost::ShowCustomerForm(const std::string& name, const std::str
 
 void TQtDesignToolHost::TranslateCustomerForm() {
   if (TDataF* form = window_.DataForm()) form->Prepare();
+}
+
+bool TQtDesignToolHost::ChoosePlace(TSiteValues& site, const TMKList<TBTLLocation>& places) {
+  if (placeForm_ == nullptr) placeForm_ = new TPlaceF(&window_);
+  return placeForm_->Choose(site, places);
+}
+
+bool TQtDesignToolHost::ChooseDate(double& dateTime) {
+  if (dateForm_ == nullptr) dateForm_ = new TDateF(&window_);
+  return dateForm_->Choose(dateTime);
 }
 
 }  // namespace quintrel

@@ -11,6 +11,8 @@
 namespace quintrel {
 
 class TMainF;
+class TPlaceF;
+class TDateF;
 
 // "Name|*.ext" (the filter text the program's dialogs have always used,
 // pairs separated by '|') as a Qt file-dialog filter: "Name (*.ext)", one
@@ -30,12 +32,18 @@ class TQtDesignToolHost final : public TDesignToolHost {
   bool ChoosePhotoFile(const std::string& title, const std::string& filter, std::string& path) override;
   void ShowCustomerForm(const std::string& name, const std::string& mail) override;
   void TranslateCustomerForm() override;
+  // The place and date windows (TPlaceF, TDateF), modal.
+  bool ChoosePlace(TSiteValues& site, const TMKList<TBTLLocation>& places) override;
+  bool ChooseDate(double& dateTime) override;
   // The value entry is TSizeF, centred on the pointer.
   void ShowValueEntry(const TValueEntryTexts& texts,
                       std::function<bool(const std::string& typed)> accept) override;
 
  private:
   TMainF& window_;
+  // Made on first use, owned by the main window (their Qt parent).
+  TPlaceF* placeForm_ = nullptr;
+  TDateF* dateForm_ = nullptr;
 };
 
 }  // namespace quintrel

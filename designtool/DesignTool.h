@@ -175,8 +175,13 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   void RefreshDimensionPages(TGLLayout* page);
   void RefreshAddonPages(TGLLayout* page);
   void RefreshOptionPages(TGLLayout* page);
-  // The "Background" page's radios and pavement box follow the renderer's
-  // scenery switches (a design brings its own).
+  // The "Background" page: a radio ("Pano0", "Pano1", "Ground0" .. "Ground2")
+  // sets the renderer's panorama or ground; "Pavement" turns the pavement
+  // over. Other names only redraw.
+  void OnBackgroundRadio(std::string_view name);
+  void OnPavementCheck(std::string_view name);
+  // Its radios and pavement box follow the renderer's scenery switches (a
+  // design brings its own).
   void SyncBackgroundPage();
   // The "Time" page. The "TimeSl" slider moved: the same date at the
   // slider's minute of the day.

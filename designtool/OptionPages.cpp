@@ -5,7 +5,6 @@
 
 #include "designtool/DesignTool.h"
 #include "designtool/ToolPages.h"
-#include "render/Renderer.h"
 
 namespace quintrel {
 namespace {
@@ -17,39 +16,10 @@ TGLLayout* AddOptionPage(TBuildingToolLayout& tool, const char* name, double x, 
   return page;
 }
 
-void RedrawBackground() {
-  if (!Graphics) return;
-  // The background display list is compiled with the sky and ground of
-  // this moment.
-  Graphics->RebuildLists = 1;
-  RenderFrame();
-  Graphics->RebuildLists = 0;
-}
-
-void OnBackgroundRadio(TGLRadioButton* radio) {
-  if (Graphics) {
-    const std::string& n = radio->Name;
-    if (n == "Pano0") Graphics->PanoramaMode = 0;
-    if (n == "Pano1") Graphics->PanoramaMode = 1;
-    if (n == "Ground0") Graphics->GroundKind = 0;
-    if (n == "Ground1") Graphics->GroundKind = 1;
-    if (n == "Ground2") Graphics->GroundKind = 2;
-  }
-  RedrawBackground();
-}
-
-void OnPavementCheck(TGLCheckBox* box, bool) {
-  if (box->Name != "Pavement") return;
-  // The flag turns over whatever the box shows; the page is brought in line
-  // with the flag whenever a design sets it.
-  if (Graphics) Graphics->ShowPavement = !Graphics->ShowPavement;
-  RedrawBackground();
-}
-
-TGLRadioButton* AddRadio(TGLLayout& page, const char* name, const char* caption, int x, int y, int group,
-                         bool checked) {
+TGLRadioButton* AddRadio(TBuildingToolLayout& tool, TGLLayout& page, const char* name, const char* caption, int x,
+                         int y, int group, bool checked) {
   TGLRadioButton* radio = page.AddRadioButton(name, caption, x, y, 100, group, checked, 1.0, 255, 255, 255, 255);
-  radio->OnClick = OnBackgroundRadio;
+  radio->OnClick = [&tool](TGLRadioButton* self) { tool.OnBackgroundRadio(self->Name); };
   return radio;
 }
 
@@ -65,13 +35,14 @@ TGLLayout* BuildOptionsPage(TBuildingToolLayout& tool, int H) {
 TGLLayout* BuildBackgroundPage(TBuildingToolLayout& tool, int H) {
   TGLLayout* page = AddOptionPage(tool, "Background", 140, H - 320);
   AddTextAt(*page, "LBack", "T\xB3o", 20, 5, 1.5); // Tło
-  AddRadio(*page, "Pano1", "Panorama 360\xB0 (\xB3\xB9ka)", 20, 60, 1, true); // Panorama 360° (łąka)
-  AddRadio(*page, "Pano0", "Brak (gradient)", 20, 100, 1, false);
+  AddRadio(tool, *page, "Pano1", "Panorama 360\xB0 (\xB3\xB9ka)", 20, 60, 1, true); // Panorama 360° (łąka)
+  AddRadio(tool, *page, "Pano0", "Brak (gradient)", 20, 100, 1, false);
   AddTextAt(*page, "LBack2", "Ziemia", 20, 135, 1.5);
-  AddRadio(*page, "Ground1", "Trawa", 20, 190, 2, true);
-  AddRadio(*page, "Ground2", "Beton", 180, 190, 2, false);
-  AddRadio(*page, "Ground0", "Brak", 350, 190, 2, false);
-  page->AddCheckBox("Pavement", "Posadzka", 298, 144, 100, true, 1.0, 255, 255, 255, 255)->OnClick = OnPavementCheck;
+  AddRadio(tool, *page, "Ground1", "Trawa", 20, 190, 2, true);
+  AddRadio(tool, *page, "Ground2", "Beton", 180, 190, 2, false);
+  AddRadio(tool, *page, "Ground0", "Brak", 350, 190, 2, false);
+  page->AddCheckBox("Pavement", "Posadzka", 298, 144, 100, true, 1.0, 255, 255, 255, 255)->OnClick =
+      [&tool](TGLCheckBox* box, bool) { tool.OnPavementCheck(box->Name); };
   return page;
 }
 

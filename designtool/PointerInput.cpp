@@ -159,7 +159,11 @@ bool TBuildingToolLayout::PointerDown(int x, int y, TShiftState shift) {
   }
   if (LeftButtonAlone(shift) && photos.photoShown && !photos.photoMatching) {
     const double* r = photoPreviewRect;
-    if (x >= r[0] && x <= r[0] + r[2] && y >= r[1] && y <= r[1] + r[3]) {
+    // The thumbnails lie over the enlarged photo (in the full window it
+    // reaches under them): a click on one is the thumbnail's.
+    bool overThumbnail = false;
+    for (int i = 0; i < photos.Count(); ++i) overThumbnail = overThumbnail || InsideThumbnail(*photos.Get(i), x, y);
+    if (!overThumbnail && x >= r[0] && x <= r[0] + r[2] && y >= r[1] && y <= r[1] + r[3]) {
       SetPhotoMatching(true);
       return true;
     }

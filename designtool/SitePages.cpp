@@ -2,6 +2,7 @@
 // and, on "Time", the time of day and direction sliders, the place and date
 // windows and the shadow switch, with the texts that show the site values.
 #include <cmath>
+#include <string_view>
 
 #include "designtool/DesignTool.h"
 #include "designtool/DesignToolHost.h"
@@ -10,6 +11,37 @@
 #include "site/SiteTexts.h"
 
 namespace quintrel {
+namespace {
+
+// Sky, ground and pavement, and the model with the sun's shadow, are
+// compiled into the display lists as they are at that moment: a change of
+// them or of the sun needs new lists.
+void RedrawWithLists() {
+  if (Graphics) Graphics->RebuildLists = 1;
+  RenderFrame();
+  if (Graphics) Graphics->RebuildLists = 0;
+}
+
+}  // namespace
+
+void TBuildingToolLayout::OnBackgroundRadio(std::string_view name) {
+  if (Graphics) {
+    if (name == "Pano0") Graphics->PanoramaMode = 0;
+    if (name == "Pano1") Graphics->PanoramaMode = 1;
+    if (name == "Ground0") Graphics->GroundKind = 0;
+    if (name == "Ground1") Graphics->GroundKind = 1;
+    if (name == "Ground2") Graphics->GroundKind = 2;
+  }
+  RedrawWithLists();
+}
+
+void TBuildingToolLayout::OnPavementCheck(std::string_view name) {
+  if (name != "Pavement") return;
+  // The flag turns over whatever the box shows; the page is brought in line
+  // with the flag whenever a design sets it.
+  if (Graphics) Graphics->ShowPavement = !Graphics->ShowPavement;
+  RedrawWithLists();
+}
 
 void TBuildingToolLayout::SyncBackgroundPage() {
   if (!Graphics) return;
@@ -35,7 +67,7 @@ void TBuildingToolLayout::ApplyTimeSlider() {
   if (!slider) return;
   site.ApplyTimeSlider(slider->Value);
   ShowSiteTime();
-  RenderFrame();
+  RedrawWithLists();
 }
 
 void TBuildingToolLayout::ApplyAzimuthSlider() {
@@ -50,13 +82,13 @@ void TBuildingToolLayout::ApplyAzimuthSlider() {
   if (building)
     building->Regenerate(1);
   else
-    RenderFrame();
+    RedrawWithLists();
 }
 
 void TBuildingToolLayout::ChoosePlace() {
   if (host_->ChoosePlace(site, locations)) dialogClosedAt = host_->TickCount();
   SetCaptionIn(FindLayout("Time"), "City", site.cityName);
-  RenderFrame();
+  RedrawWithLists();
 }
 
 void TBuildingToolLayout::ChooseDate() {
@@ -68,12 +100,12 @@ void TBuildingToolLayout::ChooseDate() {
     SetSliderIn(FindLayout("Time"), "TimeSl", site.TimeSliderMinutes());
   }
   ShowSiteTime();
-  RenderFrame();
+  RedrawWithLists();
 }
 
 void TBuildingToolLayout::SetShadow(bool on) {
   site.shadow = on;
-  RenderFrame();
+  RedrawWithLists();
 }
 
 void TBuildingToolLayout::RefreshSitePage() {

@@ -3,6 +3,7 @@
 // kept without picture), the camera moved by the photo menu's modes and put
 // back exactly by Cancel, each photo keeping its pose, and the photos and
 // poses of a project file coming back.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -207,6 +208,29 @@ TEST_F(PhotoMatchingTest, EachPhotoKeepsTheAcceptedPose) {
     tool_->SelectPhoto(photos[i]);
     EXPECT_EQ(PoseOf(graphics_), accepted[i]) << i;
   }
+}
+
+TEST_F(PhotoMatchingTest, AThumbnailOverTheEnlargedPhotoTakesTheClick) {
+  for (int i = 0; i < 2; ++i) {
+    auto photo = std::make_unique<TBTLPhoto>();
+    photo->ThumbLeft = 5;
+    photo->ThumbRight = 105;
+    photo->ThumbTop = 30 + 80 * i;
+    photo->ThumbBottom = 100 + 80 * i;
+    photo->Angle = 10.0 * (i + 1);
+    tool_->photos.Add(std::move(photo));
+  }
+  tool_->photos.photoShown = 1;
+  tool_->SelectPhoto(tool_->photos.Get(0));
+  // A landscape photo in the full window reaches under the thumbnails.
+  const double wide[4] = {0, 0, 1280, 900};
+  std::copy(wide, wide + 4, tool_->photoPreviewRect);
+  tool_->PointerDown(50, 150, kLeftButton);
+  EXPECT_EQ(tool_->photos.currentPhoto, tool_->photos.Get(1));
+  EXPECT_EQ(tool_->photos.photoMatching, 0);
+  EXPECT_DOUBLE_EQ(graphics_.Rig->Angle, 20.0);
+  tool_->PointerDown(600, 300, kLeftButton);
+  EXPECT_EQ(tool_->photos.photoMatching, 1);
 }
 
 TEST_F(PhotoMatchingTest, AProjectBringsBackThePhotosWithThePoseOfTheFirst) {

@@ -16,11 +16,11 @@ TEST(SiteTexts, CompassWords) {
     const char* word;
   };
   const TCase cases[] = {
-      {0, "N"},          {0.000009, "N"},  {0.00002, "~N"}, {22.4999, "~N"}, {22.5, "NE"},  {45, "NE"},
-      {67.5, "~E"},      {89.999995, "E"},  {90, "E"},       {100, "~E"},     {112.5, "SE"}, {157.5, "~S"},
-      {180, "S"},        {202.5, "SW"},    {247.5, "~W"},   {270, "W"},      {292.5, "NW"}, {337.4, "NW"},
-      {337.5, "~N"},     {350, "~N"},      {359.999995, "~N"}, {360, "N"},    {370, "~N"},   {405, "NE"},
-      {-90, "W"},        {-10, "~N"},
+      {0, "N"},      {0.000009, "N"},  {0.00002, "~N"},    {22.4999, "~N"}, {22.5, "NE"},  {45, "NE"},
+      {67.5, "~E"},  {89.999995, "E"}, {90, "E"},          {100, "~E"},     {112.5, "SE"}, {157.5, "~S"},
+      {180, "S"},    {202.5, "SW"},    {247.5, "~W"},      {270, "W"},      {292.5, "NW"}, {337.4, "NW"},
+      {337.5, "~N"}, {350, "~N"},      {359.999995, "~N"}, {360, "N"},      {370, "~N"},   {405, "NE"},
+      {-90, "W"},    {-10, "~N"},
   };
   for (const TCase& c : cases) EXPECT_EQ(CompassWord(c.azimuth), c.word) << c.azimuth;
 }
@@ -42,8 +42,8 @@ TEST(SiteTexts, ClockAndDateOfADateNumber) {
 }
 
 TEST(SiteTexts, AClockReadingComesBackAsItsDateNumber) {
-  const TLocalTime readings[] = {{2015, 7, 1, 12, 0, 0},   {2015, 12, 21, 18, 30, 0}, {1899, 12, 30, 6, 0, 0},
-                                 {1899, 12, 29, 23, 59, 59}, {1700, 3, 1, 0, 0, 1},   {9999, 12, 31, 23, 59, 59}};
+  const TLocalTime readings[] = {{2015, 7, 1, 12, 0, 0},     {2015, 12, 21, 18, 30, 0}, {1899, 12, 30, 6, 0, 0},
+                                 {1899, 12, 29, 23, 59, 59}, {1700, 3, 1, 0, 0, 1},     {9999, 12, 31, 23, 59, 59}};
   for (const TLocalTime& t : readings) {
     const double value = DateTimeOf(t);
     const auto back = LocalTimeOf(value);
