@@ -86,8 +86,8 @@ bool TBTLControllers::HandlesMove(std::optional<TPoint2D> ground) {
   if (!active_ || !active_->Visible) return true;
   TBTLController& handle = *active_;
   // Every handle runs along x: the pointer's travel along x is the value.
-  const double d = std::clamp(handle.Direction * (currentPoint_.x - handle.StartPoint.x), 0.0,
-                              std::max(handle.Range, 0.0));
+  const double d =
+      std::clamp(handle.Direction * (currentPoint_.x - handle.StartPoint.x), 0.0, std::max(handle.Range, 0.0));
   handle.Value = handle.StartValue + d;
   UpdateHandleGeometry(handle);
   // A copy: the routine may put a handle of this name again, which replaces
@@ -228,8 +228,7 @@ void CreateRailingHandles(TBTLControllers& handles, TBTLShed& shed, const TBTLRa
     handle->MaxValue = room;
     handle->StartPoint = {slot.X, 0, slot.Z};
     handle->EndPoint = {slot.X + direction * room, 0, slot.Z};
-    handle->OnChange = [&handles, &shed](TBTLController& moved, const std::string& slotName, bool final,
-                                         double value) {
+    handle->OnChange = [&handles, &shed](TBTLController& moved, const std::string& slotName, bool final, double value) {
       RailingHandleMoved(handles, shed, moved, slotName, final, value);
     };
     handles.PutHandle(std::move(handle));

@@ -32,9 +32,10 @@ struct TRequester {
   const char* Param;  // the field, with its page, slider and label
   const char* Word;   // the dialog's label before the unit or range (Polish)
   TEntryKind Kind;
-  bool NeedsPost;     // works on the post selected on the "Beams" page
+  bool NeedsPost;  // works on the post selected on the "Beams" page
 };
 
+// clang-format off
 constexpr TRequester kRequesters[] = {
     {"BWidth", "Width", "Szeroko\x9C\xE6", TEntryKind::Millimetres, false},  // Szerokość
     {"BLength", "Length", "D\xB3ugo\x9C\xE6", TEntryKind::Millimetres, false},  // Długość
@@ -47,6 +48,7 @@ constexpr TRequester kRequesters[] = {
     {"CntColumnValue", "PostCount", "Ilo\x9C\xE6", TEntryKind::PostCount, true},  // Ilość
     {"NMods", "ModuleCount", "Ilo\x9C\xE6 modu\xB3\xF3w", TEntryKind::ModuleCount, false},  // Ilość modułów
 };
+// clang-format on
 
 constexpr std::string_view kValueCaption = "Wprowad\x9F warto\x9C\xE6";  // Wprowadź wartość
 constexpr std::string_view kCountCaption = "Wprowad\x9F ilo\x9C\xE6";    // Wprowadź ilość
@@ -163,13 +165,12 @@ bool TValueEntry::AcceptValue(const std::string& typed) {
       const TControlRange table = SliderRange(*param, b);
       const std::int64_t low = slider ? slider->Min : table.Min;
       const std::int64_t high = slider ? slider->Max : table.Max;
-      const std::int64_t v = std::clamp<std::int64_t>(static_cast<std::int64_t>(t) * TypedScale(requester->Kind),
-                                                      low, std::max(low, high));
+      const std::int64_t v = std::clamp<std::int64_t>(static_cast<std::int64_t>(t) * TypedScale(requester->Kind), low,
+                                                      std::max(low, high));
       const int scale = SliderScale(requester->Kind);
       SetParamValue(b, *param, RoundDecimals(static_cast<double>(v) / scale, 2), FieldIndex(*param));
-      const std::string label = requester->Kind == TEntryKind::Millimetres
-                                    ? DimensionLabel(v / 10)
-                                    : ShiftLabel(v, requester_ == "BMovement");
+      const std::string label = requester->Kind == TEntryKind::Millimetres ? DimensionLabel(v / 10)
+                                                                           : ShiftLabel(v, requester_ == "BMovement");
       if (page) page->SetCaption(param->Label, label);
       if (slider) slider->SetValue(static_cast<int>(v), Notify::No);
       if (requester_ == "BWidth") {

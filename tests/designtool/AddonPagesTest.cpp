@@ -32,10 +32,10 @@ TEST_F(AddonPagesTest, EachPageOffersTheSlotsOfItsKind) {
   const struct {
     const char* Item;
     TAddOnPanel Panel;
-  } cases[] = {{"AddonsCommon", TAddOnPanel::None},        {"AddonsRailings", TAddOnPanel::Railings},
-               {"AddonsSides", TAddOnPanel::Sides},        {"AddonsBlinds", TAddOnPanel::Blinds},
+  } cases[] = {{"AddonsCommon", TAddOnPanel::None},           {"AddonsRailings", TAddOnPanel::Railings},
+               {"AddonsSides", TAddOnPanel::Sides},           {"AddonsBlinds", TAddOnPanel::Blinds},
                {"AddonsSidesParts", TAddOnPanel::SidesParts}, {"AddonsTopBeam", TAddOnPanel::TopBeam},
-               {"AddonsPillar", TAddOnPanel::Pillar},      {"AddonsTriangles", TAddOnPanel::Triangles}};
+               {"AddonsPillar", TAddOnPanel::Pillar},         {"AddonsTriangles", TAddOnPanel::Triangles}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Item);
     OpenPage(c.Item);
@@ -116,7 +116,7 @@ TEST_F(AddonPagesTest, TheBlindsScaleChoosesTheSlatAngleInElevenSteps) {
     int Offset;  // pixels right of the scale's left edge
     int BarX;
     double Angle;
-  } cases[] = {{0, 362, 0.0}, {9, 362, 0.0}, {10, 372, 90.0 / 11}, {55, 412, 5 * 90.0 / 11},
+  } cases[] = {{0, 362, 0.0},    {9, 362, 0.0},   {10, 372, 90.0 / 11}, {55, 412, 5 * 90.0 / 11},
                {110, 472, 90.0}, {122, 472, 90.0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Offset);

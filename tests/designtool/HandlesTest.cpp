@@ -159,7 +159,9 @@ TEST_F(ControllersTest, HidingEveryHandleCancelsADrag) {
 
 TEST_F(ControllersTest, TilesFaceUpWithTheArrowPictureInTheHandlesColours) {
   handles_.PutHandle(MakeHandle("RIGHT", 1.0, -1.0, nullptr));
-  const auto colour = [](const TElementDrawing& d) { return std::vector<double>{d.Material.R, d.Material.G, d.Material.B}; };
+  const auto colour = [](const TElementDrawing& d) {
+    return std::vector<double>{d.Material.R, d.Material.G, d.Material.B};
+  };
   std::vector<THandleTile> tiles = handles_.HandleTiles();
   ASSERT_EQ(tiles.size(), 2u);
   for (const THandleTile& tile : tiles) {

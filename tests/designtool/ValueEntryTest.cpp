@@ -17,10 +17,14 @@ TEST(TypedIntegerTest, OnlyWholeNumbersWithinThirtyTwoBitsAreTaken) {
     const char* Text;
     bool Taken;
     int Value;
-  } cases[] = {{"42", true, 42},    {" 42 ", true, 42},   {"+7", true, 7},       {"-130", true, -130},
-               {"0", true, 0},      {"", false, 0},       {"  ", false, 0},      {"abc", false, 0},
-               {"4.5", false, 0},   {"12a", false, 0},    {"+", false, 0},       {"+-3", false, 0},
-               {"1 2", false, 0},   {"2147483647", true, 2147483647},          {"2147483648", false, 0}};
+  } cases[] = {{"42", true, 42},        {" 42 ", true, 42},
+               {"+7", true, 7},         {"-130", true, -130},
+               {"0", true, 0},          {"", false, 0},
+               {"  ", false, 0},        {"abc", false, 0},
+               {"4.5", false, 0},       {"12a", false, 0},
+               {"+", false, 0},         {"+-3", false, 0},
+               {"1 2", false, 0},       {"2147483647", true, 2147483647},
+               {"2147483648", false, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);
     int value = -1;
@@ -51,6 +55,7 @@ TEST_F(ValueEntryTest, EachRequesterFillsTheDialogWithItsTextsAndValue) {
   Shed().Width = 3.45;
   Shed().PostShift[1] = -0.35;
   tool_->selectedPost = 1;
+  // clang-format off
   const struct {
     const char* Layout;
     const char* Button;
@@ -66,18 +71,18 @@ TEST_F(ValueEntryTest, EachRequesterFillsTheDialogWithItsTextsAndValue) {
        std::to_string(static_cast<int>(Shed().Height2 * 100 + 0.5))},
       {"Beams", "BMovement", "Wprowad\x9F warto\x9C\xE6", "Przesuni\xEA" "cie [cm]", "-35"},
       {"SidesParts", "BWingWidth", "Wprowad\x9F warto\x9C\xE6", "Szeroko\x9C\xE6 [cm]", "110"},
-      {"Beams", "CntColumnValue", "Wprowad\x9F ilo\x9C\xE6",
-       nullptr, std::to_string(Shed().PostCount)},
+      {"Beams", "CntColumnValue", "Wprowad\x9F ilo\x9C\xE6", nullptr, std::to_string(Shed().PostCount)},
       {"Type", "NMods", "Wprowad\x9F ilo\x9C\xE6", "Ilo\x9C\xE6 modu\xB3\xF3w", std::to_string(Shed().ModuleCount)},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Button);
     ASSERT_TRUE(Open(c.Layout, c.Button));
     const TValueEntryTexts& texts = tool_->valueEntry.Texts();
     EXPECT_EQ(tool_->valueEntry.Requester(), c.Button);
     EXPECT_EQ(texts.Caption, c.Caption);
-    const std::string label = c.Label ? c.Label
-                                      : "Ilo\x9C\xE6 [min:  2, max: " + std::to_string(Shed().MaxPosts + 2) + "]";
+    const std::string label =
+        c.Label ? c.Label : "Ilo\x9C\xE6 [min:  2, max: " + std::to_string(Shed().MaxPosts + 2) + "]";
     EXPECT_EQ(texts.Label, label);
     EXPECT_EQ(texts.Value, c.Value);
     EXPECT_EQ(texts.Accept, "Akceptuj");
