@@ -1,6 +1,9 @@
 // The site behind the options pages: the scenery switches of "Background"
 // and, on "Time", the time of day and direction sliders, the place and date
 // windows and the shadow switch, with the texts that show the site values.
+// Sky, ground and pavement, and the model with the sun's shadow, are
+// compiled into the display lists as they are at that moment: a change of
+// them or of the sun redraws as a colour change does, with new lists.
 #include <cmath>
 #include <string_view>
 
@@ -11,18 +14,6 @@
 #include "site/SiteTexts.h"
 
 namespace quintrel {
-namespace {
-
-// Sky, ground and pavement, and the model with the sun's shadow, are
-// compiled into the display lists as they are at that moment: a change of
-// them or of the sun needs new lists.
-void RedrawWithLists() {
-  if (Graphics) Graphics->RebuildLists = 1;
-  RenderFrame();
-  if (Graphics) Graphics->RebuildLists = 0;
-}
-
-}  // namespace
 
 void TBuildingToolLayout::OnBackgroundRadio(std::string_view name) {
   if (Graphics) {
@@ -32,7 +23,7 @@ void TBuildingToolLayout::OnBackgroundRadio(std::string_view name) {
     if (name == "Ground1") Graphics->GroundKind = 1;
     if (name == "Ground2") Graphics->GroundKind = 2;
   }
-  RedrawWithLists();
+  ApplyChange(TChange::Colors);
 }
 
 void TBuildingToolLayout::OnPavementCheck(std::string_view name) {
@@ -40,7 +31,7 @@ void TBuildingToolLayout::OnPavementCheck(std::string_view name) {
   // The flag turns over whatever the box shows; the page is brought in line
   // with the flag whenever a design sets it.
   if (Graphics) Graphics->ShowPavement = !Graphics->ShowPavement;
-  RedrawWithLists();
+  ApplyChange(TChange::Colors);
 }
 
 void TBuildingToolLayout::SyncBackgroundPage() {
@@ -67,7 +58,7 @@ void TBuildingToolLayout::ApplyTimeSlider() {
   if (!slider) return;
   site.ApplyTimeSlider(slider->Value);
   ShowSiteTime();
-  RedrawWithLists();
+  ApplyChange(TChange::Colors);
 }
 
 void TBuildingToolLayout::ApplyAzimuthSlider() {
@@ -82,13 +73,13 @@ void TBuildingToolLayout::ApplyAzimuthSlider() {
   if (building)
     building->Regenerate(1);
   else
-    RedrawWithLists();
+    ApplyChange(TChange::Colors);
 }
 
 void TBuildingToolLayout::ChoosePlace() {
   if (host_->ChoosePlace(site, locations)) dialogClosedAt = host_->TickCount();
   SetCaptionIn(FindLayout("Time"), "City", site.cityName);
-  RedrawWithLists();
+  ApplyChange(TChange::Colors);
 }
 
 void TBuildingToolLayout::ChooseDate() {
@@ -100,12 +91,12 @@ void TBuildingToolLayout::ChooseDate() {
     SetSliderIn(FindLayout("Time"), "TimeSl", site.TimeSliderMinutes());
   }
   ShowSiteTime();
-  RedrawWithLists();
+  ApplyChange(TChange::Colors);
 }
 
 void TBuildingToolLayout::SetShadow(bool on) {
   site.shadow = on;
-  RedrawWithLists();
+  ApplyChange(TChange::Colors);
 }
 
 void TBuildingToolLayout::RefreshSitePage() {

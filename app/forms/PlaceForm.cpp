@@ -51,18 +51,15 @@ constexpr const char* kCancelCaption = "Anuluj";
 
 // The flags the rows show, by the places' flag numbers; empty icons when
 // the picture is missing.
-const std::vector<QIcon>& FlagIcons() {
-  static const std::vector<QIcon> icons = [] {
-    std::vector<QIcon> result(assets::kPlaceFlagCount);
-    std::string bytes;
-    QPixmap strip;
-    if (!LoadResource("PLACEFLAGS", bytes) ||
-        !strip.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size())))
-      return result;
-    for (int i = 0; i < assets::kPlaceFlagCount; ++i)
-      result[i] = QIcon(strip.copy(i * assets::kPlaceFlagSize, 0, assets::kPlaceFlagSize, assets::kPlaceFlagSize));
-    return result;
-  }();
+std::vector<QIcon> FlagIcons() {
+  std::vector<QIcon> icons(assets::kPlaceFlagCount);
+  std::string bytes;
+  QPixmap strip;
+  if (!LoadResource("PLACEFLAGS", bytes) ||
+      !strip.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size())))
+    return icons;
+  for (int i = 0; i < assets::kPlaceFlagCount; ++i)
+    icons[i] = QIcon(strip.copy(i * assets::kPlaceFlagSize, 0, assets::kPlaceFlagSize, assets::kPlaceFlagSize));
   return icons;
 }
 
@@ -88,7 +85,7 @@ QTableWidget* MakeList(QWidget* page, const char* name) {
 
 }  // namespace
 
-TPlaceF::TPlaceF(QWidget* parent) : QDialog(parent, Qt::Tool) {
+TPlaceF::TPlaceF(QWidget* parent) : QDialog(parent, Qt::Tool), flags_(FlagIcons()) {
   setObjectName("PlaceF");
   setModal(true);
   setFixedSize(413, 335);
@@ -179,11 +176,11 @@ void TPlaceF::FillList(QTableWidget* list, const TMKList<TBTLLocation>& places, 
   const QSignalBlocker quiet(list);
   list->clearContents();
   list->setRowCount(static_cast<int>(rows.size()));
-  const std::vector<QIcon>& flags = FlagIcons();
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     const TBTLLocation& place = *rows[row];
     auto* name = new QTableWidgetItem(FormText(place.name));
-    if (place.flagImage >= 0 && place.flagImage < static_cast<int>(flags.size())) name->setIcon(flags[place.flagImage]);
+    if (place.flagImage >= 0 && place.flagImage < static_cast<int>(flags_.size()))
+      name->setIcon(flags_[place.flagImage]);
     auto* region = new QTableWidgetItem(FormText(place.region));
     region->setTextAlignment(Qt::AlignCenter);
     list->setItem(row, 0, name);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QIcon>
 
 #include "core/MKList.h"
 #include "site/PlaceEntry.h"
@@ -53,6 +54,8 @@ class TPlaceF : public QDialog {
   void ShowFields();
 
   TPlaceEntry entry_;
+  // The flag pictures of the rows, by the places' flag numbers.
+  std::vector<QIcon> flags_;
   TSiteValues* site_ = nullptr;
   // The place of each row, by list.
   std::vector<const TBTLLocation*> polishPlaces_;
