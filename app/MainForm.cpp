@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "app/Gauge.h"
 #include "app/QtDesignToolHost.h"
 #include "app/SplashPanel.h"
 #include "app/StartupTiming.h"
@@ -52,6 +53,12 @@ TMainF::TMainF(std::string programPath, std::string argument)
   view_->setGeometry(rect());
   view_->OnPointer = [this](const TPointerEvent& event) { HandlePointer(event); };
   connect(view_, &QOpenGLWidget::frameSwapped, this, [] { StartupTiming().FrameShown(); });
+
+  // The upload gauge, hidden until a quote request posts.
+  gauge_ = new TGauge(this);
+  gauge_->setObjectName("Gauge");
+  gauge_->setGeometry(128, 360, 441, 33);
+  gauge_->hide();
 
   sizeForm_ = new TSizeF(this);
   coprocForm_ = new TCoprocF(this);
@@ -148,6 +155,18 @@ void TMainF::AppDeactivate() {
   Graphics->AppActive = 0;
   RenderFrame();
 }
+
+void TMainF::ShowTransferGauge(std::uint64_t sent, std::uint64_t total) {
+  gauge_->SetProgress(static_cast<double>(sent), static_cast<double>(total));
+  gauge_->show();
+  gauge_->raise();
+  // Shows the frame drawn last (the quote request draws them) now: the
+  // event loop is not running.
+  view_->repaint();
+  gauge_->repaint();
+}
+
+void TMainF::HideTransferGauge() { gauge_->hide(); }
 
 // --- Window modes.
 

@@ -26,6 +26,7 @@ namespace quintrel {
 class TViewWidget;
 class TSplashPanel;
 class TCoprocF;
+class TGauge;
 class TDataF;
 class TSizeF;
 class TQtDesignToolHost;
@@ -87,6 +88,13 @@ class TMainF : public QWidget {
   // Milliseconds since the program's clock started (the host's tick count).
   std::uint32_t TickCount() const;
 
+  // The upload gauge while a quote request posts (MailerWork): the gauge
+  // and the last frame drawn are put on the screen here and now, since the
+  // request blocks the event loop. Hidden again when the request is over.
+  void ShowTransferGauge(std::uint64_t sent, std::uint64_t total);
+  void HideTransferGauge();
+  TGauge* TransferGauge() const { return gauge_; }
+
   // --- Actions (the table in MainFormActions.cpp binds them to keys).
   void ToggleWindowMode();
   void MoveToOtherMonitor();
@@ -129,6 +137,7 @@ class TMainF : public QWidget {
   std::string argument_;
   TViewWidget* view_ = nullptr;
   TSplashPanel* splash_ = nullptr;
+  TGauge* gauge_ = nullptr;
   TCoprocF* coprocForm_ = nullptr;
   TSizeF* sizeForm_ = nullptr;
   TDataF* dataForm_ = nullptr;

@@ -67,6 +67,12 @@ bool TQtDesignToolHost::ChoosePhotoFile(const std::string& title, const std::str
   return true;
 }
 
+void TQtDesignToolHost::ShowTransferGauge(std::uint64_t sent, std::uint64_t total) {
+  window_.ShowTransferGauge(sent, total);
+}
+
+void TQtDesignToolHost::HideTransferGauge() { window_.HideTransferGauge(); }
+
 void TQtDesignToolHost::ShowValueEntry(const TValueEntryTexts& texts,
                                         std::function<bool(const std::string& typed)> accept) {
   TSizeF& form = *window_.SizeForm();

@@ -35,6 +35,8 @@ class TQtDesignToolHost final : public TDesignToolHost {
   // The place and date windows (TPlaceF, TDateF), modal.
   bool ChoosePlace(TSiteValues& site, const TMKList<TBTLLocation>& places) override;
   bool ChooseDate(double& dateTime) override;
+  void ShowTransferGauge(std::uint64_t sent, std::uint64_t total) override;
+  void HideTransferGauge() override;
   // The value entry is TSizeF, centred on the pointer.
   void ShowValueEntry(const TValueEntryTexts& texts,
                       std::function<bool(const std::string& typed)> accept) override;

@@ -84,8 +84,10 @@ TBuildingView TBuildingToolLayout::BuildingView() const {
   if (PostsPageShown())
     v.Overlays.PostPage = dimensionsPanel->ActiveItem == "BeamsDim" ? TPostPage::BeamsDim : TPostPage::RearBeamsDim;
   v.Overlays.SelectedPost = selectedPost;
-  v.Overlays.DimensionsAlpha = DimensionFade(dimensionsShown != 0, dimensionsToggledAt, host_->TickCount());
-  v.Overlays.HoverOutline = OpenMenuItem().empty();
+  // The preview shows the carport alone: no dimension chains, no outline.
+  v.Overlays.DimensionsAlpha =
+      showOverlays ? DimensionFade(dimensionsShown != 0, dimensionsToggledAt, host_->TickCount()) : 0;
+  v.Overlays.HoverOutline = showOverlays && OpenMenuItem().empty();
   v.Overlays.GroundKind = Graphics ? Graphics->GroundKind : 1;
   return v;
 }
@@ -95,7 +97,7 @@ TBuildingView TBuildingToolLayout::BuildingView() const {
 void TBuildingToolLayout::DrawChrome(TGraphics& g) {
   const TSurface s = Surface();
   TGLTexture* atlas = InterfaceAtlas();
-  if (!photos.photoMatching) {
+  if (!photos.photoMatching && showOverlays) {
     // The labels once more over the frame, where they reach out of the view.
     const TPixelRect view = ViewportInClient(s);
     for (int i = 0; i < photos.Count(); ++i) {
@@ -185,7 +187,7 @@ void TBuildingToolLayout::DrawSecondGeometry(TGraphics&) {
 
 void TBuildingToolLayout::DrawBuildingOverlays(TGraphics& g) {
   if (building) drawer_.DrawOverlays(g, *building, BuildingView());
-  handles.DrawHandles();
+  if (showOverlays) handles.DrawHandles();
 }
 
 bool TBuildingToolLayout::BuildingSize(double& width, double& length) const {
@@ -204,19 +206,19 @@ void TBuildingToolLayout::ShowInterface(bool shown) {
 // --- Viewport 2D pass after the model (view pixels).
 
 void TBuildingToolLayout::DrawOverlays(TGraphics& g) {
+  // Hidden for the preview: the interface and everything laid over the view.
+  if (!showOverlays) return;
   DrawTimberLegend(g);
-  if (showOverlays) {
-    const THelpCardPicture card = HelpCardPicture(helpCard, Surface());
-    const TPixelRect& src = card.Source;
-    DrawPicture(InterfaceAtlas(), src.x, src.y, src.w, src.h, card.Screen.x, card.Screen.y, {0, 0, 0, Alpha(0.7)});
-    DrawPicture(InterfaceAtlas(), src.x, src.y, src.w, src.h, card.Screen.x + 1, card.Screen.y + 1,
-                {255, 255, 255, Alpha(0.7)});
-    DrawLayouts(visibleLayouts);
-    if (building) building->Structure.UpdateAll();
-    if (started && building) {
-      const bool high = helpCard == 0 || g.FullWindow;
-      DrawTextAt(building->Name, high ? 240 : 120, high ? 5 : 55, 1.0, {255, 255, 153, Alpha(0.8)});
-    }
+  const THelpCardPicture card = HelpCardPicture(helpCard, Surface());
+  const TPixelRect& src = card.Source;
+  DrawPicture(InterfaceAtlas(), src.x, src.y, src.w, src.h, card.Screen.x, card.Screen.y, {0, 0, 0, Alpha(0.7)});
+  DrawPicture(InterfaceAtlas(), src.x, src.y, src.w, src.h, card.Screen.x + 1, card.Screen.y + 1,
+              {255, 255, 255, Alpha(0.7)});
+  DrawLayouts(visibleLayouts);
+  if (building) building->Structure.UpdateAll();
+  if (started && building) {
+    const bool high = helpCard == 0 || g.FullWindow;
+    DrawTextAt(building->Name, high ? 240 : 120, high ? 5 : 55, 1.0, {255, 255, 153, Alpha(0.8)});
   }
   if (!photos.photoMatching) DrawThumbnails();
   if (photos.photoMatching)

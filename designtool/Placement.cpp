@@ -78,6 +78,12 @@ void TBuildingToolLayout::LayoutPanels() {
       page->Y = H - page->H - 90;
     }
   }
+  // The progress panel takes the quote panel's place while a request posts.
+  if (TGLLayout* progress = FindLayout("QuoteProgress"))
+    if (const TGLLayout* quote = FindLayout("Quote")) {
+      progress->X = quote->X;
+      progress->Y = quote->Y;
+    }
   for (const char* name : {"Start", "Info"}) {
     TGLLayout* panel = FindLayout(name);
     if (!panel) continue;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Gauge.h"
 #include "app/MainForm.h"
 #include "app/ViewWidget.h"
 #include "app/WindowShape.h"
@@ -408,6 +409,18 @@ TEST_F(MainWindowTest, FramesReachTheView) {
   for (int y = 0; y < frame.height(); y += 7)
     for (int x = 0; x < frame.width(); x += 7) colours.insert(frame.pixel(x, y));
   EXPECT_GT(colours.size(), 200);
+}
+
+TEST_F(MainWindowTest, UploadGaugeShowsTheShareSentAndGoes) {
+  const TGauge* gauge = window_->TransferGauge();
+  EXPECT_FALSE(gauge->isVisible());
+  window_->ShowTransferGauge(300, 1200);
+  EXPECT_TRUE(gauge->isVisible());
+  EXPECT_EQ(gauge->Percent(), 25);
+  window_->ShowTransferGauge(1200, 1200);
+  EXPECT_EQ(gauge->Percent(), 100);
+  window_->HideTransferGauge();
+  EXPECT_FALSE(gauge->isVisible());
 }
 
 TEST_F(MainWindowTest, SavedProjectOpensAgainAndABrokenOneIsRefusedWithTheReason) {

@@ -39,6 +39,17 @@ class FrameTest : public ::testing::Test {
     return lit;
   }
 
+  // The summed brightness of the rectangle's pixels.
+  static long Brightness(const TImageExt& image, const TPixelRect& r) {
+    long sum = 0;
+    for (int y = std::max(r.y, 0); y < std::min(r.Bottom(), image.Height()); ++y)
+      for (int x = std::max(r.x, 0); x < std::min(r.Right(), image.Width()); ++x) {
+        const std::uint8_t* p = image.Pixels() + y * image.RowBytes() + 3 * x;
+        sum += p[0] + p[1] + p[2];
+      }
+    return sum;
+  }
+
   static inline std::unique_ptr<THeadlessRenderer> headless_;
   static inline std::string error_;
 };
@@ -91,6 +102,33 @@ TEST_F(FrameTest, ThePreviewCaptureShowsNoMenuAndLeavesThemClosed) {
     Renderer->SetFrameClient(nullptr);
   }
   Panels = nullptr;
+}
+
+TEST_F(FrameTest, ThePreviewLeavesOutTheLegendLaidOverTheView) {
+  LoadTranslationTables();
+  TsPanels panels;
+  Panels = &panels;
+  TImageExt shown, preview;
+  {
+    TBuildingToolLayout tool;
+    tool.BuildInterface("design", "EN");
+    tool.SetFullScreen(true);
+    tool.building->ShowSections = 1;  // the timber legend at the lower left
+    Renderer->SetFrameClient(&tool);
+    Graphics->RebuildLists = 1;
+    Renderer->RenderFrame(*Graphics);
+    Graphics->RebuildLists = 0;
+    const bool read = Graphics->MakeCurrent() && ReadFramePixels(kWidth, kHeight, shown);
+    EXPECT_TRUE(CapturePreview(preview));
+    Renderer->SetFrameClient(nullptr);
+    SetInterfaceLanguage("PL");
+    Panels = nullptr;
+    ASSERT_TRUE(read);
+  }
+  // The legend's half-black box darkens its corner of the view; the preview
+  // shows the scene there.
+  const TPixelRect corner{20, 66 + Graphics->ViewHeight - 120, 200, 60};
+  EXPECT_GT(Brightness(preview, corner), Brightness(shown, corner) * 3 / 2);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -62,7 +63,9 @@ class TGaugeHost final : public TDesignToolHost {
       LayoutsWhilePosting.clear();
       for (int i = 0; i < DesignTool->visibleLayouts.Count(); ++i)
         LayoutsWhilePosting.push_back(DesignTool->visibleLayouts.Get(i)->Name);
-      if (const TGLText* status = DesignTool->FindLayout("QuoteProgress")->FindText("ZW")) Status = status->Caption;
+      const TGLLayout* progress = DesignTool->FindLayout("QuoteProgress");
+      if (const TGLText* status = progress->FindText("ZW")) Status = status->Caption;
+      ProgressCorner = {progress->X, progress->Y};
     }
   }
   void HideTransferGauge() override { ++GaugeHides; }
@@ -73,6 +76,7 @@ class TGaugeHost final : public TDesignToolHost {
   std::uint64_t LastTotal = 0;
   std::vector<std::string> LayoutsWhilePosting;
   std::string Status;
+  std::pair<double, double> ProgressCorner;
 };
 
 // Sets an environment variable for one test and puts the old value back.
@@ -198,6 +202,7 @@ TEST_F(QuoteSendingTest, SendStoresTheRequestAndBringsThePanelsBack) {
   const std::unique_ptr<TServiceProcess> service = StartService();
   ASSERT_GT(service->Port(), 0);
   ScopedEnvironment address("QUINTREL_QUOTE_URL", LocalUrl(service->Port()));
+  tool_->LayoutPanels();  // the pages where the window puts them
   const std::vector<std::string> layouts = VisibleNames();
   ASSERT_EQ(layouts, (std::vector<std::string>{"MainMenu", "Quote"}));
   tool_->sendConfirmation = 0;
@@ -213,6 +218,8 @@ TEST_F(QuoteSendingTest, SendStoresTheRequestAndBringsThePanelsBack) {
   ASSERT_GE(host_.LayoutsWhilePosting.size(), 2u);
   EXPECT_EQ(host_.LayoutsWhilePosting[0], "MainMenu");
   EXPECT_EQ(host_.LayoutsWhilePosting[1], "QuoteProgress");
+  const TGLLayout* quote = tool_->FindLayout("Quote");
+  EXPECT_EQ(host_.ProgressCorner, std::make_pair(quote->X, quote->Y)) << "where the quote panel stood";
   EXPECT_GT(host_.GaugeMoves, 1);
   EXPECT_EQ(host_.LastSent, host_.LastTotal);
   EXPECT_EQ(host_.GaugeHides, 1);
