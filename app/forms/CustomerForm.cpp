@@ -2,6 +2,8 @@
 // customers have always seen it.
 #include "app/forms/CustomerForm.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -11,17 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/Text.h"
-#include "i18n/Localisation.h"
+#include "app/forms/FormSupport.h"
 #include "quote/Countries.h"
 
 namespace quintrel {
 namespace {
-
-QString Text(const std::string& windows1250) { return QString::fromStdString(ToUtf8(windows1250)); }
-std::string Windows1250(const QString& text) { return FromUtf8(text.toStdString()); }
-// The translation of a Polish caption written here in UTF-8.
-QString Caption(const char* polish) { return Text(Translate(FromUtf8(polish))); }
 
 struct TLabelPlace {
   const char* Name;
@@ -48,11 +44,9 @@ constexpr const char* kFirmMountingCaption = "Montaż Velmora";
 constexpr const char* kCancelCaption = "Anuluj";
 constexpr const char* kAcceptCaption = "Akceptuj";
 
-template <class Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
-  widget->setObjectName(name);
-  widget->setGeometry(left, top, width, height);
-  return widget;
+// A radio button as wide as its caption needs, within its group box.
+void FitRadio(QRadioButton* radio, int minimumWidth, int room) {
+  radio->resize(std::clamp(radio->sizeHint().width(), minimumWidth, room), radio->height());
 }
 
 }  // namespace
@@ -74,28 +68,28 @@ TDataF::TDataF(TBTLQuoteForm& form, QWidget* mainWindow)
   bold.setBold(true);
   for (size_t i = 0; i < std::size(kLabels); ++i) {
     const TLabelPlace& p = kLabels[i];
-    labels_[i] = Place(new QLabel(this), p.Name, p.Left, p.Top, p.Width, p.Height);
+    labels_[i] = PlaceControl(new QLabel(this), p.Name, p.Left, p.Top, p.Width, p.Height);
     labels_[i]->setFont(bold);
     // The translations are often longer than the Polish captions.
     labels_[i]->adjustSize();
   }
-  name_ = Place(new QLineEdit(this), "FName", 8, 24, 313, 21);
-  mail_ = Place(new QLineEdit(this), "Mail", 8, 64, 161, 21);
-  phone_ = Place(new QLineEdit(this), "Phone", 176, 64, 145, 21);
-  address_ = Place(new QLineEdit(this), "Address", 8, 104, 313, 21);
-  town_ = Place(new QLineEdit(this), "Suburb", 8, 144, 193, 21);
-  postCode_ = Place(new QLineEdit(this), "PostCode", 208, 144, 113, 21);
-  province_ = Place(new QComboBox(this), "State", 8, 184, 193, 21);
-  country_ = Place(new QComboBox(this), "Country", 208, 184, 113, 21);
-  mounting_ = Place(new QGroupBox(this), "GroupBox2", 8, 216, 313, 57);
-  ownMounting_ = Place(new QRadioButton(mounting_), "Mat1", 16, 16, 99, 19);
-  firmMounting_ = Place(new QRadioButton(mounting_), "Mat2", 16, 32, 135, 19);
+  name_ = PlaceControl(new QLineEdit(this), "FName", 8, 24, 313, 21);
+  mail_ = PlaceControl(new QLineEdit(this), "Mail", 8, 64, 161, 21);
+  phone_ = PlaceControl(new QLineEdit(this), "Phone", 176, 64, 145, 21);
+  address_ = PlaceControl(new QLineEdit(this), "Address", 8, 104, 313, 21);
+  town_ = PlaceControl(new QLineEdit(this), "Suburb", 8, 144, 193, 21);
+  postCode_ = PlaceControl(new QLineEdit(this), "PostCode", 208, 144, 113, 21);
+  province_ = PlaceControl(new QComboBox(this), "State", 8, 184, 193, 21);
+  country_ = PlaceControl(new QComboBox(this), "Country", 208, 184, 113, 21);
+  mounting_ = PlaceControl(new QGroupBox(this), "GroupBox2", 8, 216, 313, 57);
+  ownMounting_ = PlaceControl(new QRadioButton(mounting_), "Mat1", 16, 16, 99, 19);
+  firmMounting_ = PlaceControl(new QRadioButton(mounting_), "Mat2", 16, 32, 135, 19);
   ownMounting_->setChecked(true);
-  remarks_ = Place(new QPlainTextEdit(this), "Remarks", 8, 296, 313, 49);
+  remarks_ = PlaceControl(new QPlainTextEdit(this), "Remarks", 8, 296, 313, 49);
   // Tab leaves the remarks as it leaves every other field.
   remarks_->setTabChangesFocus(true);
-  cancel_ = Place(new QPushButton(this), "Cancel", 8, 360, 97, 25);
-  accept_ = Place(new QPushButton(this), "Accept", 200, 352, 121, 33);
+  cancel_ = PlaceControl(new QPushButton(this), "Cancel", 8, 360, 97, 25);
+  accept_ = PlaceControl(new QPushButton(this), "Accept", 200, 352, 121, 33);
   // No key accepts the form: Enter must never reach a default button.
   cancel_->setAutoDefault(false);
   accept_->setAutoDefault(false);
@@ -111,19 +105,23 @@ TDataF::TDataF(TBTLQuoteForm& form, QWidget* mainWindow)
 }
 
 void TDataF::Prepare() {
-  setWindowTitle(Caption(kWindowCaption));
+  setWindowTitle(TranslatedCaption(kWindowCaption));
   for (size_t i = 0; i < std::size(kLabels); ++i) {
-    labels_[i]->setText(Caption(kLabels[i].Caption));
+    labels_[i]->setText(TranslatedCaption(kLabels[i].Caption));
     labels_[i]->adjustSize();
   }
-  mounting_->setTitle(Caption(kMountingCaption));
-  ownMounting_->setText(Caption(kOwnMountingCaption));
-  firmMounting_->setText(Caption(kFirmMountingCaption));
-  cancel_->setText(Caption(kCancelCaption));
-  accept_->setText(Caption(kAcceptCaption));
+  mounting_->setTitle(TranslatedCaption(kMountingCaption));
+  ownMounting_->setText(TranslatedCaption(kOwnMountingCaption));
+  firmMounting_->setText(TranslatedCaption(kFirmMountingCaption));
+  // Translations and the platform's font can be wider than the old widths.
+  const int room = mounting_->width() - 16 - 4;
+  FitRadio(ownMounting_, 99, room);
+  FitRadio(firmMounting_, 135, room);
+  cancel_->setText(TranslatedCaption(kCancelCaption));
+  accept_->setText(TranslatedCaption(kAcceptCaption));
 
   country_->clear();
-  for (const TCountry& country : Countries()) country_->addItem(Text(CountryEntry(country)));
+  for (const TCountry& country : Countries()) country_->addItem(FormText(CountryEntry(country)));
   const int selected = CountryIndexOfLanguage(InterfaceLanguage());
   country_->setCurrentIndex(selected);
   if (selected >= 0) FillProvinces(selected);
@@ -132,13 +130,13 @@ void TDataF::Prepare() {
 void TDataF::FillProvinces(int countryIndex) {
   if (countryIndex < 0) return;
   province_->clear();
-  for (const std::string& name : ProvinceNames(countryIndex)) province_->addItem(Text(name));
+  for (const std::string& name : ProvinceNames(countryIndex)) province_->addItem(FormText(name));
   province_->setCurrentIndex(-1);
 }
 
 void TDataF::Open(const std::string& name, const std::string& mail) {
-  name_->setText(Text(name));
-  mail_->setText(Text(mail));
+  name_->setText(FormText(name));
+  mail_->setText(FormText(mail));
   Prepare();
   show();
   if (mainWindow_ != nullptr) {

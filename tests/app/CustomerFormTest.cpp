@@ -90,6 +90,17 @@ TEST_F(CustomerFormTest, ControlsAndCaptions) {
   form.Prepare();
   EXPECT_EQ(Find<QPushButton>("Cancel")->text().toStdString(), ToUtf8(Translate("Anuluj")));
   EXPECT_NE(Find<QPushButton>("Cancel")->text(), "Anuluj");
+
+  // The installation choices show their whole captions in every language.
+  for (const char* language : {"PL", "EN", "DE", "FR"}) {
+    SetInterfaceLanguage(language);
+    form.Prepare();
+    for (const char* name : {"Mat1", "Mat2"}) {
+      const QRadioButton* radio = Find<QRadioButton>(name);
+      EXPECT_GE(radio->width(), radio->sizeHint().width()) << language << " " << name;
+      EXPECT_LE(radio->geometry().right(), Find<QGroupBox>("GroupBox2")->width()) << language << " " << name;
+    }
+  }
 }
 
 TEST_F(CustomerFormTest, OpenTakesNameAndMailKeepsTheRestAndSitsInTheCorner) {
