@@ -268,8 +268,9 @@ void TBuildingToolLayout::DrawThumbnails() {
       cy = y + 10;
       labelShift = (w - 100) / 2 + 1;
     }
-    // FIXME: the thumbnails are drawn upright; their fan-like tilt of
-    // 1.5 i - 2.5 degrees needs a turned picture from the renderer.
+    // The strip fans out: each picture turned a little more, about its own
+    // centre so that it stays over the upright rectangle that takes clicks.
+    if (Renderer) Renderer->PushTurn(1.5 * i - 2.5, cx, cy);
     FillQuad(cx - w / 2 - 2, cy - h / 2 - 2, cx + w / 2 + 2, cy + h / 2 + 2,
              photo->Hovered ? TColor4{0, 0, 255, 255} : kOpaqueWhite);
     y += std::lround(h + 10);
@@ -284,6 +285,7 @@ void TBuildingToolLayout::DrawThumbnails() {
                 static_cast<int>(photo->ThumbTop), {255, 255, 255, photo == photos.currentPhoto ? Alpha(1) : Alpha(0.5)},
                 static_cast<int>(photo->ThumbRight - photo->ThumbLeft),
                 static_cast<int>(photo->ThumbBottom - photo->ThumbTop));
+    if (Renderer) Renderer->PopTurn();
     photo->LabelX = photo->ThumbLeft - 20 + labelShift;
     photo->LabelY = photo->ThumbTop;
     DrawPicture(atlas, kPhotoLabel.x, kPhotoLabel.y, kPhotoLabel.w, kPhotoLabel.h, static_cast<int>(photo->LabelX),

@@ -153,6 +153,19 @@ void TRenderer::FillRect(double x1, double y1, double x2, double y2) {
   UntexturedRect(GL_QUADS, x1, y1, x2, y2, false);
 }
 
+void TRenderer::PushTurn(double degrees, double x, double y) {
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glTranslated(x, y, 0);
+  glRotated(degrees, 0, 0, 1);
+  glTranslated(-x, -y, 0);
+}
+
+void TRenderer::PopTurn() {
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+}
+
 void TRenderer::DrawPolyline(const TPoint3D* points, int count, double haloWidth, double width, double r, double g,
                              double b) {
   if (points == nullptr || count < 1) return;

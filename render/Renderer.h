@@ -57,6 +57,10 @@ class TRenderer {
   void DrawPolyline(const TPoint3D* points, int count, double haloWidth, double width, double r, double g,
                     double b);
   void DrawPolylineInColor(const TPoint3D* points, int count, double haloWidth, double width);
+  // Turns what is drawn until PopTurn by `degrees` about the z axis
+  // through (x, y).
+  void PushTurn(double degrees, double x, double y);
+  void PopTurn();
   void StippleOff();
   void StippleOn(std::uint16_t pattern, double factor);
 

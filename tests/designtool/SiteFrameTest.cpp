@@ -111,5 +111,40 @@ TEST_F(SiteFrameTest, APhotoIsDrawnFramedBehindTheModel) {
   if (::testing::Test::HasFailure()) image.SaveImage(::testing::TempDir() + "site-photo-frame.png", 90);
 }
 
+TEST_F(SiteFrameTest, ThumbnailsAreTiltedOverTheRectangleThatTakesClicks) {
+  TempDir folder;
+  TImageExt red;
+  red.AllocateFilled(400, 300, 0x0000FFu, 3);
+  host_.Photo = folder.File("red.jpg");
+  ASSERT_TRUE(red.SaveImage(host_.Photo, 90));
+  tool_->AcceptStart();
+  tool_->AddPhoto();
+  tool_->SetPhotoMatching(false);
+  tool_->photos.photoShown = 0;  // the enlarged photo would hide what lies behind
+  RenderFrame();
+  const TImageExt image = Frame();
+  const TBTLPhoto& photo = *tool_->photos.Get(0);
+  const auto isRed = [&](int x, int y) {
+    const std::uint8_t* p = At(image, x, y);
+    return p[0] > 180 && p[1] < 90 && p[2] < 90;
+  };
+  // The picture's top edge, near its left and its right end.
+  const auto topEdge = [&](int x) {
+    for (int y = static_cast<int>(photo.ThumbTop) - 10; y < photo.ThumbBottom; ++y)
+      if (isRed(x, y)) return y;
+    return -1;
+  };
+  const int left = topEdge(static_cast<int>(photo.ThumbLeft) + 6);
+  const int right = topEdge(static_cast<int>(photo.ThumbRight) - 6);
+  ASSERT_GE(left, 0);
+  ASSERT_GE(right, 0);
+  // The first thumbnail is turned by -2.5 degrees: about 4 pixels over its
+  // width, and still centred on its rectangle.
+  EXPECT_GE(std::abs(left - right), 3);
+  EXPECT_TRUE(isRed(static_cast<int>(photo.ThumbLeft + photo.ThumbRight) / 2,
+                    static_cast<int>(photo.ThumbTop + photo.ThumbBottom) / 2));
+  if (::testing::Test::HasFailure()) image.SaveImage(::testing::TempDir() + "site-thumbnail.png", 90);
+}
+
 }  // namespace
 }  // namespace quintrel::testing
