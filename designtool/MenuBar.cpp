@@ -11,6 +11,7 @@
 #include "designtool/ToolPages.h"
 #include "i18n/Localisation.h"
 #include "model/Parameters.h"
+#include "model/RailingManager.h"
 #include "render/Renderer.h"
 #include "storage/Project.h"
 #include "ui/InfoLinks.h"
@@ -292,9 +293,9 @@ TGLLayout* BuildQuoteProgress(TBuildingToolLayout& tool, int H) {
 void TBuildingToolLayout::RefreshMainMenu() {
   if (!mainMenu) return;
   handles.HideHandles("");
-  // FIXME: reset the add-on manager's selection (its last slot) once the
-  // model offers that; until then the rear-post page shows the post chosen
-  // there last.
+  // A page opened anew starts without a chosen slot (the rear-post page
+  // would otherwise mark the post chosen there last).
+  if (building && building->AddOns) building->AddOns->ClearLastSlot();
   RenderFrame();
   ProjectView();
 

@@ -78,6 +78,12 @@ class TBTLRailingManager {
   void EndDeclaration();
   // A type change: no slots, no remembered choices, no last slot.
   void Reset();
+  // A menu change: no slot is the chosen one any more (the slots and their
+  // choices stay).
+  void ClearLastSlot() {
+    lastSlot_ = nullptr;
+    lastSlotName_.clear();
+  }
 
   // --- Lookups.
   // The first slot of that name that is on with an add-on other than a

@@ -1,6 +1,7 @@
 // The menu model: main-menu buttons open and close their menus, pages
 // switch inside a menu, the visible list never holds a layout twice, and
 // the menus follow the building when its type or fields change.
+#include "model/RailingManager.h"
 #include "tests/designtool/ToolTestSupport.h"
 
 namespace quintrel::testing {
@@ -75,6 +76,23 @@ TEST_F(MenuTest, PageButtonsSwitchThePagesOfTheirMenu) {
   tool_->OpenMenu("Options");
   Click("OptionsMenu", "Time");
   EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "OptionsMenu", "Time"}));
+}
+
+TEST_F(MenuTest, AMenuOpenedAnewForgetsTheRearPostChosenLast) {
+  TBTLShed& shed = *tool_->building;
+  shed.Length = 8.0;
+  shed.EnterPostCount(4);
+  tool_->ApplyChange(TChange::MainStructure);
+  tool_->OpenMenu("Dimensions");
+  Click("DimensionsMenu", "RearBeamsDim");
+  ASSERT_TRUE(shed.AddOns->SwitchNamed("PRR1", TAddOnPanel::RearBeamsDim));
+  ASSERT_NE(shed.AddOns->LastSlot(), nullptr);
+  tool_->OpenMenu("Colors");
+  EXPECT_EQ(shed.AddOns->LastSlot(), nullptr);
+  EXPECT_EQ(shed.AddOns->LastSlotName(), "");
+  // The post stays switched on.
+  ASSERT_NE(shed.AddOns->FindSlot("PRR1"), nullptr);
+  EXPECT_EQ(shed.AddOns->FindSlot("PRR1")->Active, 1);
 }
 
 TEST_F(MenuTest, ActionsToggleTheirMenus) {
