@@ -219,9 +219,10 @@ void TBuildingToolLayout::SlidersRefreshed(const TBTLBuilding& b) {
       wall->Min = static_cast<int>(widthCm - 120);
       wall->Max = static_cast<int>(widthCm - 15);
       wall->SetValue(static_cast<int>(ToControlUnits(b.WallOffset, 100)), Notify::No);
+      beams->SetCaption("MVLabel2", ShiftLabel(wall->Value, false));
     }
   }
-  // The label follows too: left alone it would show its "0cm" from the
+  // The labels follow too: left alone they would show their "0cm" from the
   // construction until the slider is first dragged.
   const auto wingCm = ToControlUnits(b.WingWidth, 100);
   TGLLayout* wings = FindLayout("SidesParts");
@@ -232,6 +233,7 @@ void TBuildingToolLayout::SlidersRefreshed(const TBTLBuilding& b) {
       slider->Min = 0;
       slider->Max = 200;
       slider->SetValue(static_cast<int>(ToControlUnits(b.RearOffset, 100)), Notify::No);
+      rear->SetCaption("MVLabel3", ShiftLabel(slider->Value, false));
     }
   }
 }

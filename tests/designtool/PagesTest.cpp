@@ -106,6 +106,22 @@ TEST_F(PagesTest, PostShiftLabelsCarryTheirSign) {
   EXPECT_EQ(tool_->selectedPost, 1);
 }
 
+TEST_F(PagesTest, OffsetLabelsFollowTheCarportBeforeAnyDrag) {
+  TBTLShed& b = *tool_->building;
+  const struct {
+    double WallOffset, RearOffset;
+    const char *Wall, *Rear;
+  } cases[] = {{2.5, 0.4, "250cm", "40cm"}, {3.0, 1.2, "300cm", "120cm"}};
+  for (const auto& c : cases) {
+    b.WallOffset = c.WallOffset;
+    b.RearOffset = c.RearOffset;
+    tool_->ApplyChange(TChange::MainStructure);
+    EXPECT_EQ(Layout("Beams").FindText("MVLabel2")->Caption, c.Wall);
+    EXPECT_EQ(Layout("Beams").FindSlider("Movement2")->Value, static_cast<int>(std::lround(c.WallOffset * 100)));
+    EXPECT_EQ(Layout("RearBeams").FindText("MVLabel3")->Caption, c.Rear);
+  }
+}
+
 TEST_F(PagesTest, AllSwitchesEveryWallPostOnAndOff) {
   TBTLShed& b = *tool_->building;
   b.PostCount = 4;
