@@ -13,6 +13,22 @@ void TBTLElement3D::BuildMesh(TMesh& mesh) const {
   }
 }
 
+std::uint64_t TBTLElement3D::MeshKey() const {
+  TMeshKey key;
+  key.Add(GetKind());
+  AddMeshInputs(key);
+  return key.Value();
+}
+
+void TBTLElement3D::AddMeshInputs(TMeshKey& key) const {
+  key.Add(Faces.Count());
+  for (int i = 0; i < Faces.Count(); ++i) {
+    const TBTLFace3D* face = Faces.Get(i);
+    key.Add(face->Count());
+    for (const TPoint3D& p : face->Corners) key.Add(p);
+  }
+}
+
 TMaterial TBTLElement3D::ResolveMaterial(bool shadowPass) { return TMaterial{}; }
 
 TElementDrawing TBTLElement3D::BuildDrawing(bool shadowPass) {

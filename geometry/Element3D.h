@@ -67,9 +67,20 @@ class TBTLElement3D {
   virtual bool IsTranslucent() const { return false; }
   // The placement to multiply into the model-view matrix, if any.
   virtual bool PlacementTransform(TMatrix4& transform) const { return false; }
+  // True when the faces close around the solid's inside, so that seen from
+  // outside every face turned away from the eye is hidden by another.
+  virtual bool ClosedSurface() const { return false; }
+  // For a closed surface: whether the faces of `part` are counter-clockwise
+  // seen from outside (the others are seen clockwise from outside).
+  virtual bool WindsOutward(TMeshPart part) const { return true; }
 
   // The full drawing record for one pass.
   TElementDrawing BuildDrawing(bool shadowPass);
+
+  // Everything BuildMesh and PlacementTransform read, as one key: equal
+  // keys give the same placed faces. Each class adds its own inputs.
+  std::uint64_t MeshKey() const;
+  virtual void AddMeshInputs(TMeshKey& key) const;
 
   std::string Name;
   TFrame Frame{};

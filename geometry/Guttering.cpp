@@ -10,6 +10,12 @@ TMaterial TBTLGuttering::ResolveMaterial(bool shadowPass) {
   return quintrel::ResolveMaterial(Texture, AltTexture, ColorRef, AlphaFromColor != 0, Alpha, shadowPass);
 }
 
+void TBTLGuttering::AddMeshInputs(TMeshKey& key) const {
+  key.Add(Path.Count());
+  for (int i = 0; i < Path.Count(); ++i) key.Add(*Path.Get(i));
+  key.Add(Radius);
+}
+
 void TBTLGuttering::BuildMesh(TMesh& mesh) const {
   // The cross-section stays horizontal, which keeps the vertical runs round
   // and only shears the short sloping bends.

@@ -25,6 +25,7 @@ class TBTLGuttering : public TBTLElement3D {
   int GetKind() const override { return kKind; }
   // Eight quads per segment; a path of fewer than two corners gives none.
   void BuildMesh(TMesh& mesh) const override;
+  void AddMeshInputs(TMeshKey& key) const override;
   TMaterial ResolveMaterial(bool shadowPass) override;
 
   void AddPathPoint(double x, double y, double z) { Path.Add(new TPoint3D{x, y, z}); }

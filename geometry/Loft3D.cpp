@@ -64,6 +64,63 @@ bool TBTLLoft3D::PlacementTransform(TMatrix4& transform) const {
   return true;
 }
 
+namespace {
+
+// Twice the outline's area about `normal` (Newell's sum): positive when the
+// outline runs counter-clockwise seen from the side `normal` points to.
+double SignedArea(const TBTLPolygon& profile, const TPoint3D& normal) {
+  const int n = profile.Count() - 1;
+  TPoint3D sum;
+  for (int k = 0; k < n; ++k) sum = sum + Cross(profile.Vertex(k), profile.Vertex((k + 1) % n));
+  return Dot(sum, normal);
+}
+
+}  // namespace
+
+bool TBTLLoft3D::ClosedSurface() const {
+  return Closed && Holes.Count() == 0 && Profile.Count() - 1 >= 3 && Depth != 0 &&
+         SignedArea(Profile, Profile.Frame.N) != 0;
+}
+
+bool TBTLLoft3D::WindsOutward(TMeshPart part) const {
+  // The near cap faces -N and the far cap, Depth along -N, faces +N: both
+  // face outward when the far cap lies on the +N side. A side wall faces
+  // along (edge x N) times -Depth, outward for a counter-clockwise outline.
+  const bool farCapOnPlusSide = Depth < 0;
+  if (part == TMeshPart::NearCap || part == TMeshPart::FarCap) return farCapOnPlusSide;
+  const bool counterClockwise = SignedArea(Profile, Profile.Frame.N) > 0;
+  return farCapOnPlusSide == counterClockwise;
+}
+
+void TBTLLoft3D::AddMeshInputs(TMeshKey& key) const {
+  key.Add(Profile.Count());
+  for (int k = 0; k < Profile.Count(); ++k) {
+    key.Add(Profile.Vertex(k));
+    key.Add(Profile.TexCoord(k));
+  }
+  key.Add(Profile.Frame.N);
+  key.Add(Holes.Count());
+  for (int h = 0; h < Holes.Count(); ++h) {
+    const TBTLLoftHole& hole = *Holes.Get(h);
+    key.Add(hole.Points.Count());
+    for (int i = 0; i < hole.Points.Count(); ++i) {
+      key.Add(*hole.Points.Get(i));
+      const TPoint2D* t = hole.TexCoords.Get(i);
+      key.Add(t != nullptr ? *t : TPoint2D{});
+    }
+  }
+  key.Add(Depth);
+  key.Add(RepeatS);
+  key.Add(RepeatT);
+  key.Add(static_cast<int>(Closed));
+  key.Add(static_cast<int>(Transformed));
+  if (Transformed) {
+    key.Add(Angle);
+    key.Add(Axis);
+    key.Add(Offset);
+  }
+}
+
 void TBTLLoft3D::BuildMesh(TMesh& mesh) const {
   // The outline is closed by repeating its first vertex; n distinct corners.
   const int n = Profile.Count() - 1;

@@ -39,10 +39,14 @@ class TBTLLoft3D : public TBTLElement3D {
 
   int GetKind() const override { return kKind; }
   void BuildMesh(TMesh& mesh) const override;
+  void AddMeshInputs(TMeshKey& key) const override;
   TMaterial ResolveMaterial(bool shadowPass) override;
   bool DrawnIn(bool shadowPass) const override;
   bool IsTranslucent() const override { return quintrel::IsTranslucent(Texture); }
   bool PlacementTransform(TMatrix4& transform) const override;
+  // Closed, without holes, with some depth and an outline of some area.
+  bool ClosedSurface() const override;
+  bool WindsOutward(TMeshPart part) const override;
 
   TBTLPolygon Profile;
   // Room for further outlines; nothing fills it.

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "core/Vector.h"
@@ -61,6 +63,37 @@ struct TMesh {
   void AddQuad(TMeshPart part, const TMeshVertex& a, const TMeshVertex& b, const TMeshVertex& c,
                const TMeshVertex& d);
   int CountFaces(TMeshPart part) const;
+};
+
+// A 64-bit fingerprint of everything a solid's faces are built from, so
+// that faces built (or compiled) once can be found again while the solid
+// stays the same. Values are mixed by their bits: equal inputs give equal
+// keys; an unequal key only costs a rebuild.
+class TMeshKey {
+ public:
+  void Add(std::uint64_t value) {
+    // splitmix64's finaliser spreads every input bit over the word.
+    std::uint64_t z = value + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    hash_ = (hash_ ^ z) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull;
+  }
+  void Add(double value) { Add(std::bit_cast<std::uint64_t>(value)); }
+  void Add(int value) { Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(value))); }
+  void Add(const TPoint3D& p) {
+    Add(p.x);
+    Add(p.y);
+    Add(p.z);
+  }
+  void Add(const TPoint2D& p) {
+    Add(p.x);
+    Add(p.y);
+  }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 
 // The mesh with every position and normal carried through a rigid transform

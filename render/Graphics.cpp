@@ -58,7 +58,9 @@ void TGraphics::ReleaseContext() {
   if (context_ && context_->MakeCurrent()) {
     if (SceneList != 0) glDeleteLists(SceneList, 1);
     if (BackgroundList != 0) glDeleteLists(BackgroundList, 1);
+    Lists.Clear();
   }
+  Lists.Forget();
   SceneList = 0;
   BackgroundList = 0;
   context_.reset();

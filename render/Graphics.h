@@ -9,6 +9,7 @@
 
 #include "core/ShadowMatrix.h"
 #include "core/ViewState.h"
+#include "render/ListStore.h"
 #include "render/RenderContext.h"
 
 namespace quintrel {
@@ -87,6 +88,8 @@ class TGraphics {
   std::uint8_t ShowPavement = 1;
   unsigned int SceneList = 0;
   unsigned int BackgroundList = 0;
+  // The lists the two above call, by content; see TListStore.
+  TListStore Lists;
   TBackColor BackColor;
   std::unique_ptr<TSimObject> Rig;
   double TargetY = 1.0;

@@ -103,6 +103,10 @@ void TRenderer::RenderFrame(TGraphics& g) {
   glLineWidth(1);
   glEnable(GL_LIGHTING);
 
+  // The lists compiled now may call lists of their own (kept by content in
+  // g.Lists), which are compiled after each of them.
+  const bool rebuilding = g.RebuildLists != 0;
+  if (rebuilding) g.Lists.BeginRebuild();
   if (g.RebuildLists && g.BackgroundList != 0) {
     glNewList(g.BackgroundList, GL_COMPILE);
     glColor4d(1, 1, 1, 1);
@@ -114,6 +118,7 @@ void TRenderer::RenderFrame(TGraphics& g) {
                    SceneTextureRecord(SceneTexture::Concrete));
     if (client_) client_->DrawPickGeometry(g);
     glEndList();
+    g.Lists.CompilePending();
   }
   if (g.BackgroundList != 0) glCallList(g.BackgroundList);
   glDisable(GL_LIGHTING);
@@ -142,6 +147,7 @@ void TRenderer::RenderFrame(TGraphics& g) {
     }
     glEndList();
   }
+  if (rebuilding) g.Lists.EndRebuild();
   g.RebuildLists = 0;
   // While the application is inactive the carport is left out.
   if (g.AppActive && g.SceneList != 0) glCallList(g.SceneList);

@@ -9,23 +9,22 @@
 #include "render/Graphics.h"
 #include "render/Renderer.h"
 #include "render/scene/ElementDrawing.h"
+#include "render/scene/FaceBatches.h"
 
 namespace quintrel {
 namespace {
 
 TGLFont* FlatFont() { return Renderer != nullptr ? Renderer->Fonts[1].get() : nullptr; }
 
-// The flattened main geometry, from the faces its normal drawing is about
-// to use.
-void DrawShadow(TGraphics& g, const std::vector<TBTLElement3D*>& elements,
-                const std::vector<TElementDrawing>& drawings, const TSunlight& light) {
+// The flattened main geometry in translucent black, from the batches of
+// its normal drawing.
+void DrawShadow(TGraphics& g, const TFaceBatches& faces, const TSunlight& light) {
   const TVector4f sun{static_cast<float>(light.SunPoint.x), static_cast<float>(light.SunPoint.y),
                       static_cast<float>(light.SunPoint.z), 1};
   const TMatrix4f flatten = GroundShadowMatrix(sun);
   glMultMatrixf(flatten.data());
   g.ShadowPass = 1;
-  for (std::size_t i = 0; i < elements.size(); ++i)
-    if (elements[i]->DrawnIn(true)) DrawElementDrawing(drawings[i], elements[i]->ResolveMaterial(true));
+  faces.DrawShadow();
   g.ShadowPass = 0;
 }
 
@@ -40,11 +39,19 @@ void DrawModel(TGraphics& g, TBTLShed& shed, const TSunlight& light, bool shadow
   // A sun on or below the horizon casts no shadow: flattened from below
   // the ground the carport would leave a smear on the wrong side.
   const bool castsShadow = shadow && !light.Night && light.SunPoint.y > 0;
-  const std::vector<TBTLElement3D*> elements = shed.Geometry.ElementsInDrawOrder();
-  std::vector<TElementDrawing> drawings;
-  drawings.reserve(elements.size());
-  for (TBTLElement3D* element : elements) drawings.push_back(element->BuildDrawing(false));
-  if (castsShadow) DrawShadow(g, elements, drawings, light);
+  // Both passes draw the same batches of faces, each in its own materials.
+  TFaceBatches faces;
+  for (TBTLElement3D* element : shed.Geometry.ElementsInDrawOrder()) {
+    if (!element->DrawnIn(false)) continue;
+    const TMaterial material = element->ResolveMaterial(false);
+    if (castsShadow && element->DrawnIn(true)) {
+      const TMaterial shadowMaterial = element->ResolveMaterial(true);
+      faces.Add(*element, material, &shadowMaterial);
+    } else {
+      faces.Add(*element, material);
+    }
+  }
+  if (castsShadow) DrawShadow(g, faces, light);
   glPopMatrix();
 
   glPushMatrix();
@@ -56,7 +63,7 @@ void DrawModel(TGraphics& g, TBTLShed& shed, const TSunlight& light, bool shadow
     glEnable(GL_LIGHT0);
   glColor4d(1, 1, 1, 1);
   if (!shed.Geometry.DepthManaged) glEnable(GL_DEPTH_TEST);
-  for (const TElementDrawing& drawing : drawings) DrawElementDrawing(drawing);
+  faces.Draw();
   if (!shed.Geometry.DepthManaged) glDisable(GL_DEPTH_TEST);
   DrawStructure(shed.Structure, Renderer != nullptr ? Renderer->LineColor : 0);
   glPopMatrix();
@@ -65,10 +72,14 @@ void DrawModel(TGraphics& g, TBTLShed& shed, const TSunlight& light, bool shadow
 
 void DrawAddOns(TBTLShed& shed) {
   if (!shed.AddOns) return;
+  // The slots' solids share a few materials: all of them go into one set of
+  // batches, whose opaque faces are drawn before any slot's panes.
+  std::vector<TBTLGeometry*> geometries;
   for (int i = 0; i < shed.AddOns->Count(); ++i) {
     TBTLRailing* slot = shed.AddOns->Slot(i);
-    if (slot->Active) DrawGeometry(slot->Geometry, false);
+    if (slot->Active) geometries.push_back(&slot->Geometry);
   }
+  DrawGeometries(geometries);
 }
 
 void DrawRoofGeometry(TBTLShed& shed) { DrawGeometry(shed.RoofGeometry, false); }

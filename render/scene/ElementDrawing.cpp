@@ -1,10 +1,12 @@
-// Immediate-mode drawing of solids and geometries from the drawing records
-// the kernel builds, so the view and the 3D export show the same faces.
+// Drawing of solids and geometries from the drawing records the kernel
+// builds, so the view and the 3D export show the same faces: single solids
+// in immediate mode, whole geometries as per-material vertex arrays.
 #include "render/scene/ElementDrawing.h"
 
 #include <GL/gl.h>
 
 #include "render/Renderer.h"
+#include "render/scene/FaceBatches.h"
 
 namespace quintrel {
 namespace {
@@ -70,8 +72,28 @@ void DrawElement(TBTLElement3D& element, bool shadowPass) {
 
 void DrawGeometry(TBTLGeometry& geometry, bool shadowPass) {
   if (!geometry.DepthManaged) glEnable(GL_DEPTH_TEST);
-  for (TBTLElement3D* element : geometry.ElementsInDrawOrder()) DrawElement(*element, shadowPass);
+  TFaceBatches faces;
+  for (TBTLElement3D* element : geometry.ElementsInDrawOrder())
+    if (element->DrawnIn(shadowPass)) faces.Add(*element, element->ResolveMaterial(shadowPass));
+  faces.Draw();
   if (!geometry.DepthManaged) glDisable(GL_DEPTH_TEST);
+}
+
+void DrawGeometries(const std::vector<TBTLGeometry*>& geometries) {
+  TFaceBatches faces;
+  bool depthTested = false;
+  for (TBTLGeometry* geometry : geometries) {
+    if (geometry->DepthManaged) continue;
+    depthTested = true;
+    faces.AddVisible(geometry->ElementsInDrawOrder());
+  }
+  if (depthTested) {
+    glEnable(GL_DEPTH_TEST);
+    faces.Draw();
+    glDisable(GL_DEPTH_TEST);
+  }
+  for (TBTLGeometry* geometry : geometries)
+    if (geometry->DepthManaged) DrawGeometry(*geometry, false);
 }
 
 void DrawHaloStrip(const std::vector<TPoint3D>& points, double r, double g, double b, const TOutlineStyle& style) {

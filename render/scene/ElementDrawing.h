@@ -1,6 +1,7 @@
 // OpenGL drawing of generated geometry: one solid's drawing record as
 // immediate-mode faces, a geometry in its two passes (opaque, then glass and
-// polycarbonate), and the haloed outlines of picked objects.
+// polycarbonate) as a few vertex-array draws, and the haloed outlines of
+// picked objects.
 #pragma once
 
 #include <vector>
@@ -31,8 +32,15 @@ void DrawElement(TBTLElement3D& element, bool shadowPass);
 // Every element of `geometry`, the opaque ones first and the translucent
 // panes after them, so that blending shows the structure through the panes.
 // Unless the geometry says it manages the depth state itself, depth testing
-// is switched on for the passes and off afterwards.
+// is switched on for the passes and off afterwards. The faces are gathered
+// by material (see TFaceBatches).
 void DrawGeometry(TBTLGeometry& geometry, bool shadowPass);
+
+// Several geometries as one in the normal pass: every opaque face of all of
+// them before the first blended one, so each shows through the others'
+// panes. A geometry that manages its depth state itself is drawn on its own
+// afterwards.
+void DrawGeometries(const std::vector<TBTLGeometry*>& geometries);
 
 // A polyline as a wide, half-transparent halo strip under a narrow opaque
 // one, untextured, in the current depth and lighting state.

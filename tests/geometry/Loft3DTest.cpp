@@ -302,5 +302,87 @@ TEST(Loft3D, KeepsItsOwnProjectedCopyOfTheProfile) {
   EXPECT_TRUE(MeshOf(empty).Faces.empty());
 }
 
+// The outline corners reversed (the closing repeat stays last).
+TBTLPolygon Reversed(const TBTLPolygon& profile) {
+  TBTLPolygon p("", "", 0, 0, 1);
+  const int n = profile.Count() - 1;
+  for (int k = n - 1; k >= 0; --k) {
+    const TPoint3D v = profile.Vertex(k);
+    const TPoint2D t = profile.TexCoord(k);
+    p.AddVertex(v.x, v.y, v.z, t.x, t.y);
+  }
+  const TPoint3D first = profile.Vertex(n - 1);
+  p.AddVertex(first.x, first.y, first.z, 0, 0);
+  return p;
+}
+
+TEST(Loft3D, ClosedSurfacesSayWhichPartsAreWoundInward) {
+  // Either way round and extruded either way, a box's faces turned as
+  // WindsOutward says all face away from its centre.
+  const struct {
+    const char* name;
+    bool reversed;
+    double depth;
+  } cases[] = {
+      {"as drawn, extruded to +x", false, -0.5},
+      {"as drawn, extruded to -x", false, 0.5},
+      {"reversed, extruded to +x", true, -0.5},
+      {"reversed, extruded to -x", true, 0.5},
+  };
+  for (const auto& c : cases) {
+    const TBTLPolygon drawn = BoxProfile(0, 0, 0, 1, 0.5);
+    TBTLLoft3D box("", c.reversed ? Reversed(drawn) : drawn, c.depth);
+    ASSERT_TRUE(box.ClosedSurface()) << c.name;
+    TMesh mesh = MeshOf(box);
+    TPoint3D centre;
+    for (const TMeshFace& face : mesh.Faces) centre = centre + FaceCentre(face);
+    centre = centre * (1.0 / static_cast<double>(mesh.Faces.size()));
+    for (const TMeshFace& face : mesh.Faces) {
+      const double side = Dot(WindingNormal(face), FaceCentre(face) - centre);
+      EXPECT_GT(box.WindsOutward(face.Part) ? side : -side, 0) << c.name << ", part " << static_cast<int>(face.Part);
+    }
+  }
+
+  // A pane (near cap only), a solid with a hole and a flat one are open.
+  TBTLLoft3D pane("", BoxProfile(0, 0, 0, 1, 0.5), 0.5);
+  pane.Closed = 0;
+  TBTLLoft3D flat("", BoxProfile(0, 0, 0, 1, 0.5), 0);
+  TBTLLoft3D holed("", BoxProfile(0, 0, 0, 1, 0.5), 0.5);
+  holed.Holes.Add(new TBTLLoftHole);
+  EXPECT_FALSE(pane.ClosedSurface());
+  EXPECT_FALSE(flat.ClosedSurface());
+  EXPECT_FALSE(holed.ClosedSurface());
+}
+
+TEST(Loft3D, MeshKeyFollowsEveryInputOfTheFaces) {
+  const TBTLPolygon profile = BoxProfile(0, 0, 0, 1, 0.5);
+  TBTLLoft3D reference("", profile, 0.5);
+  TBTLLoft3D same("other name", profile, 0.5);
+  same.Alpha = 0.3;  // the material is not part of the faces
+  EXPECT_EQ(reference.MeshKey(), same.MeshKey());
+
+  const struct {
+    const char* name;
+    void (*change)(TBTLLoft3D&);
+  } changes[] = {
+      {"depth", [](TBTLLoft3D& s) { s.Depth = 0.6; }},
+      {"texture repeat", [](TBTLLoft3D& s) { s.RepeatS = 2; }},
+      {"open", [](TBTLLoft3D& s) { s.Closed = 0; }},
+      {"turned",
+       [](TBTLLoft3D& s) {
+         s.Transformed = 1;
+         s.Angle = 90;
+         s.Axis = {0, 1, 0};
+       }},
+      {"hole", [](TBTLLoft3D& s) { s.Holes.Add(new TBTLLoftHole); }},
+      {"corner moved", [](TBTLLoft3D& s) { s.Profile.Nodes.Get(1)->Position.y = 2; }},
+  };
+  for (const auto& c : changes) {
+    TBTLLoft3D changed("", profile, 0.5);
+    c.change(changed);
+    EXPECT_NE(changed.MeshKey(), reference.MeshKey()) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace quintrel

@@ -3,7 +3,8 @@
 // while the switch is on and the sun is up, glass that shows what stands
 // behind it, colour slots read when the lists are compiled, black colours
 // drawn with their alternative texture, turned solids, and the rose only by
-// day.
+// day; lists of unchanged solids kept between rebuilds, and closed solids
+// seen whole with their back faces culled.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -176,6 +177,58 @@ TEST_F(SceneFrameTest, ATurnedSolidTurnsAboutItsFirstCorner) {
   box->Axis = {0, 1, 0};
   EXPECT_FALSE(isRed(Look(straightTop)));
   EXPECT_TRUE(isRed(Look(turnedTop)));
+}
+
+TEST_F(SceneFrameTest, ARebuildWithTheSameSolidsKeepsTheirListsAndANewSolidShows) {
+  TFixedColorSlot red(TRgba{255, 0, 0, 255});
+  Box(Solids(), &red, 1, 1, 1, 0.5, 0, 0);
+  const TPoint3D beside{0, 0.5, 2};
+  auto isRed = [](const Rgb& c) { return c.R > c.G + 60 && c.R > c.B + 60; };
+  EXPECT_FALSE(isRed(Look(beside)));
+  const std::size_t kept = Graphics->Lists.Count();
+  EXPECT_GT(kept, 0u);
+  EXPECT_FALSE(isRed(Look(beside)));
+  EXPECT_EQ(Graphics->Lists.Count(), kept);
+
+  Box(Solids(), &red, 1, 1, 0.5, 0.5, 0, 2);
+  EXPECT_TRUE(isRed(Look(beside)));
+}
+
+TEST_F(SceneFrameTest, ClosedSolidsShowFromEverySideWhicheverWayTheirOutlineRuns) {
+  // Culled back faces must never be the ones facing the eye: boxes with
+  // both outline directions and both depth signs, seen from above and
+  // from the side.
+  TFixedColorSlot red(TRgba{255, 0, 0, 255});
+  auto isRed = [](const Rgb& c) { return c.R > c.G + 60 && c.R > c.B + 60; };
+  const struct {
+    const char* name;
+    bool reversed;
+    double depthSign;
+  } cases[] = {{"as built", false, 1}, {"depth flipped", false, -1}, {"reversed", true, 1}, {"both", true, -1}};
+  for (const auto& c : cases) {
+    Solids().Clear();
+    TBTLLoft3D* box = Box(Solids(), &red, 1, 1, 1, 0.5, 0, 0);
+    TBTLPolygon& outline = box->Profile;
+    const int n = outline.Count();
+    if (c.reversed) {
+      // The normal turns with the outline; so does the depth, for the same box.
+      std::vector<TPoint3D> corners;
+      for (int i = n - 2; i >= 0; --i) corners.push_back(outline.Vertex(i));
+      corners.push_back(corners.front());
+      for (int i = 0; i < n; ++i) outline.Nodes.Get(i)->Position = corners[static_cast<std::size_t>(i)];
+      outline.Project();
+      box->Depth = -box->Depth;
+    }
+    if (c.depthSign < 0) {
+      // The same box from its far end: the outline moved there and
+      // extruded back.
+      const TPoint3D shift = outline.Frame.N * -box->Depth;
+      for (int i = 0; i < n; ++i) outline.Nodes.Get(i)->Position = outline.Vertex(i) + shift;
+      box->Depth = -box->Depth;
+    }
+    EXPECT_TRUE(isRed(Look({0, 1, 0}))) << c.name << ": top";
+    EXPECT_TRUE(isRed(Look({0.5, 0.5, 0}))) << c.name << ": side";
+  }
 }
 
 TEST_F(SceneFrameTest, TheRoseAndTheSunShowOnlyByDay) {

@@ -1,0 +1,95 @@
+// Faces of many solids gathered by material into a few vertex arrays, so
+// that a display list holds a handful of draws rather than thousands of
+// small begin/end blocks, each with its own colour, texture and matrix.
+// While the frame's lists are rebuilt, each batch's faces go into a list of
+// their own kept by content (TListStore): the next rebuild with the same
+// solids calls it instead of building and compiling the faces again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/Vector.h"
+#include "geometry/Element3D.h"
+#include "geometry/Material.h"
+
+namespace quintrel {
+
+// A corner as the arrays hand it to OpenGL: position, normal, texture
+// coordinates, in the single precision OpenGL keeps them in anyway.
+struct TBatchVertex {
+  float Position[3];
+  float Normal[3];
+  float TexCoord[2];
+};
+
+// Placed faces: independent triangles and independent quads (a quad stays
+// a quad, so it is split along the same diagonal as when sent on its own).
+struct TBatchFaces {
+  std::vector<TBatchVertex> Triangles;
+  std::vector<TBatchVertex> Quads;
+
+  // Appends the drawing's faces carried through its placement. A corner
+  // without a normal keeps the one before it, as in immediate mode. With
+  // `outwardFrom`, the faces that solid says are wound inward are turned
+  // round, so that every face is counter-clockwise seen from outside.
+  void Add(const TElementDrawing& drawing, const TBTLElement3D* outwardFrom = nullptr);
+  std::size_t VertexCount() const { return Triangles.size() + Quads.size(); }
+};
+
+// The solids of one material (and one shadow material, when they cast a
+// shadow), in the order they were added.
+// Its solids with closed surfaces and the others are kept apart: from
+// outside only the front faces of a closed surface can be seen, so an
+// opaque one is drawn with back faces culled, which spares the rasterizer
+// about half of its triangles.
+struct TFaceBatch {
+  TMaterial Material;
+  bool CastsShadow = false;
+  TMaterial ShadowMaterial;
+  std::vector<TBTLElement3D*> Open;
+  std::vector<TBTLElement3D*> Closed;
+  // The solids' mesh keys combined: equal keys, equal faces.
+  std::uint64_t OpenKey = 0;
+  std::uint64_t ClosedKey = 0;
+};
+
+// Opaque solids are gathered by material; blended ones keep their order
+// (consecutive solids of one material share a batch) and follow the opaque
+// batches.
+class TFaceBatches {
+ public:
+  // Adds the solid with the material of its normal pass and, when it casts
+  // a shadow, that of the shadow pass. The solid must outlive Draw.
+  void Add(TBTLElement3D& element, const TMaterial& material, const TMaterial* shadowMaterial = nullptr);
+  // Every solid of the pass-ordered list as it draws in the normal pass.
+  void AddVisible(const std::vector<TBTLElement3D*>& elements);
+
+  // Draws every batch: the opaque ones, then the blended ones, each with
+  // its texture bound (or texturing off) and its colour set.
+  void Draw() const;
+  // The faces of the batches whose solids cast a shadow, each in its
+  // shadow material. Black blended over black darkens the same in any
+  // order, so this pass shares the normal pass's batches.
+  void DrawShadow() const;
+
+  // The batches in drawing order.
+  std::vector<const TFaceBatch*> Batches() const;
+
+ private:
+  TFaceBatch& BatchFor(const TMaterial& material, const TMaterial* shadowMaterial);
+
+  std::vector<TFaceBatch> opaque_;
+  std::vector<TFaceBatch> blended_;
+};
+
+// The placed faces of the solids, built now; with `outward` wound
+// counter-clockwise seen from outside (for solids with closed surfaces).
+TBatchFaces BuildBatchFaces(const std::vector<TBTLElement3D*>& elements, bool outward);
+
+// True for a material drawn with blending: see-through textures and
+// opacities below 1.
+bool IsBlended(const TMaterial& material);
+
+}  // namespace quintrel
