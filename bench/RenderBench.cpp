@@ -2,7 +2,8 @@
 // beside two floors measured in the same run at the same size (an empty
 // frame: clear and read-back; a background-only frame: sky, panorama,
 // ground and pavement without the carport), and the cost of compiling the
-// largest design's display lists. llvmpipe is fill-bound, so the frames are
+// largest design's display lists: a rebuild that finds its solids
+// unchanged, and one from scratch. llvmpipe is fill-bound, so the frames are
 // judged as ratios to the floors ("xEmpty", "xBackground"; the "Cpu" ratios
 // compare processor time, which a busy machine disturbs less than wall time).
 #include <benchmark/benchmark.h>
@@ -188,7 +189,11 @@ class TTimedListClient : public TBuildingFrameClient {
   }
 };
 
-void BM_RebuildLargestLists(benchmark::State& state) {
+// The lists the two call (kept by content from one rebuild to the next)
+// are compiled right after each of them: that time counts too, as wall
+// time in both measures. `fromScratch` drops the kept lists before every
+// rebuild, as after a regeneration that changed every solid.
+void RebuildLargestLists(benchmark::State& state, bool fromScratch) {
   const TSize size = kSizes[0];
   if (!PrepareSurface(state, size)) return;
   TDesignDocument design;
@@ -196,20 +201,28 @@ void BM_RebuildLargestLists(benchmark::State& state) {
   TTimedListClient client(design);
   Renderer->SetFrameClient(&client);
   client.ApplyDesign(*Graphics);
+  Renderer->RenderFrame(*Graphics);  // the first compile of every list
   double processor = 0;
   for (auto _ : state) {
+    if (fromScratch) Graphics->Lists.Clear();
     client.Seconds = 0;
     client.ProcessorSeconds = 0;
+    const double compiledBefore = Graphics->Lists.CompileSeconds();
     Graphics->RebuildLists = 1;
     Renderer->RenderFrame(*Graphics);
     glFinish();
-    state.SetIterationTime(client.Seconds);
-    processor += client.ProcessorSeconds;
+    const double nested = Graphics->Lists.CompileSeconds() - compiledBefore;
+    state.SetIterationTime(client.Seconds + nested);
+    processor += client.ProcessorSeconds + nested;
   }
   if (state.iterations() > 0) state.counters["cpuMs"] = 1000 * processor / static_cast<double>(state.iterations());
   state.counters["solids"] = design.Shed->Geometry.Elements.Count();
   Renderer->SetFrameClient(nullptr);
 }
+
+void BM_RebuildLargestLists(benchmark::State& state) { RebuildLargestLists(state, false); }
+
+void BM_RebuildLargestListsFromScratch(benchmark::State& state) { RebuildLargestLists(state, true); }
 
 void Sizes(benchmark::internal::Benchmark* b) {
   b->ArgName("size");
@@ -227,6 +240,7 @@ BENCHMARK(BM_BackgroundFrame)->Apply(Sizes);
 BENCHMARK(BM_DefaultDesignFrame)->Apply(Sizes);
 BENCHMARK(BM_LargestDesignFrame)->Apply(Sizes);
 BENCHMARK(BM_RebuildLargestLists)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildLargestListsFromScratch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quintrel

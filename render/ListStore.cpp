@@ -3,6 +3,8 @@
 
 #include <GL/gl.h>
 
+#include <chrono>
+
 namespace quintrel {
 namespace {
 
@@ -19,11 +21,14 @@ void TListStore::CompilePending() {
   // Taken out first: a compile job must not see its own queue change.
   std::vector<std::pair<unsigned, std::function<void()>>> jobs;
   jobs.swap(pending_);
+  if (jobs.empty()) return;
+  const auto start = std::chrono::steady_clock::now();
   for (auto& [list, compile] : jobs) {
     glNewList(list, GL_COMPILE);
     compile();
     glEndList();
   }
+  compileSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void TListStore::EndRebuild() {

@@ -45,6 +45,8 @@ class TListStore {
   void Forget();
 
   std::size_t Count() const { return lists_.size(); }
+  // Wall time spent compiling lists so far, for measuring rebuilds.
+  double CompileSeconds() const { return compileSeconds_; }
 
  private:
   struct TEntry {
@@ -53,6 +55,7 @@ class TListStore {
   };
   std::unordered_map<std::uint64_t, TEntry> lists_;
   std::vector<std::pair<unsigned, std::function<void()>>> pending_;
+  double compileSeconds_ = 0;
 };
 
 }  // namespace quintrel

@@ -4,7 +4,6 @@
 
 #include <GL/gl.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "render/ListStore.h"
@@ -28,21 +27,13 @@ TBatchVertex MakeVertex(const TPoint3D& p, const TPoint3D& n, const TPoint2D& t)
           {static_cast<float>(t.x), static_cast<float>(t.y)}};
 }
 
-// Vertices per draw call. Inside a display list every piece is read out at
-// once; pieces of whole triangles and quads keep Mesa's blocks of gathered
-// vertices small.
-constexpr std::size_t kVerticesPerDraw = 3 * 4 * 256;
-
 void DrawArray(GLenum mode, const std::vector<TBatchVertex>& vertices) {
   if (vertices.empty()) return;
   const TBatchVertex* first = vertices.data();
   glVertexPointer(3, GL_FLOAT, sizeof(TBatchVertex), first->Position);
   glNormalPointer(GL_FLOAT, sizeof(TBatchVertex), first->Normal);
   glTexCoordPointer(2, GL_FLOAT, sizeof(TBatchVertex), first->TexCoord);
-  for (std::size_t start = 0; start < vertices.size(); start += kVerticesPerDraw) {
-    const std::size_t count = std::min(kVerticesPerDraw, vertices.size() - start);
-    glDrawArrays(mode, static_cast<GLint>(start), static_cast<GLsizei>(count));
-  }
+  glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
 }
 
 void DrawFaces(const TBatchFaces& faces) {
