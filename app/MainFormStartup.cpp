@@ -143,6 +143,13 @@ bool TMainF::FormCreate() {
   connect(qApp, &QGuiApplication::applicationStateChanged, this, &TMainF::ApplicationStateChanged);
   timer_.start();
 
+  // The frames that the steps below ask for never reach the screen: no event
+  // is handled before start-up returns, so only the last of them would be
+  // composed, and each costs a whole frame (most of them at the screen's
+  // size, with the scene's display lists compiled again). They are held
+  // back, and one frame with the lists is drawn at the end.
+  Graphics->Frozen = 1;
+
   // 19. Panels for the current window, and the first frame.
   view_->EnableFrames(true);
   DesignTool->LayoutPanels();
@@ -150,7 +157,7 @@ bool TMainF::FormCreate() {
   StartupTiming().StepDone("frame19");
 
   // 20. Picking works before the first pointer move: the design tool
-  // projected the pickable geometry while laying the panels out.
+  // projects the pickable geometry after the frame at the end.
 
   // 21. The splash goes.
   splash_->hide();
@@ -182,6 +189,17 @@ bool TMainF::FormCreate() {
   // 26.
   if (DesignTool->building) DesignTool->building->Regenerate(1);
   StartupTiming().StepDone("regenerated");
+
+  // The one frame of the steps above, then picking with its camera. The sky
+  // in the display lists takes its colour from the sun of the frame before,
+  // which the held-back frames would have set: set it here first.
+  Graphics->Frozen = 0;
+  if (Graphics->MakeCurrent()) DesignTool->UpdateSunlight(*Graphics);
+  Graphics->RebuildLists = 1;
+  RenderFrame();
+  Graphics->RebuildLists = 0;
+  DesignTool->ProjectView();
+  StartupTiming().StepDone("frame");
   // The timer has been due since step 18; its first tick waits until the
   // start-up frame has been shown.
   timer_.start();
