@@ -221,8 +221,13 @@ void TMainF::OpenArgument(bool quietly) {
     DesignTool->DesignReplaced();
   } else if (!quietly) {
     // Not silent: a customer who opened a file must learn why the default
-    // carport shows instead.
+    // carport shows instead. The message's own event loop shows the window
+    // behind it, so it gets a frame even while start-up holds them back.
+    const std::uint8_t frozen = Graphics->Frozen;
+    Graphics->Frozen = 0;
+    RenderFrame();
     ShowMessage(FromUtf8(argument_ + ": " + ProjectFileProblem(argument_)));
+    Graphics->Frozen = frozen;
   }
   DesignTool->OpenMenu("");
 }

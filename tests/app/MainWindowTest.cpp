@@ -21,6 +21,7 @@
 #include "app/WindowShape.h"
 #include "core/Messages.h"
 #include "designtool/DesignTool.h"
+#include "designtool/ToolPages.h"
 #include "render/Engine.h"
 #include "render/Graphics.h"
 #include "render/Renderer.h"
@@ -411,6 +412,44 @@ TEST_F(MainWindowTest, FramesReachTheView) {
   EXPECT_GT(colours.size(), 200);
 }
 
+TEST_F(MainWindowTest, TranslatedCaptionsKeepClearOfTheirNeighbours) {
+  // Translations longer than the Polish texts must not run into the number
+  // or caption beside them, nor out of the colour page's panel.
+  const struct {
+    const char* Layout;
+    const char* Caption;
+    const char* Neighbour;
+  } pairs[] = {{"Type", "P4", "NModsCaption"},
+               {"Beams", "CntColumn", "CntColumnValueLabel"},
+               {"Dimensions", "DimHeight", "DimHeight2"}};
+  const int startLanguage = DesignTool->language;
+  TGLLayout* coloring = DesignTool->FindLayout("Coloring");
+  ASSERT_NE(coloring, nullptr);
+  const std::string startItem = coloring->ActiveItem;
+  for (int language = 1; language <= 4; ++language) {
+    DesignTool->ApplyLanguage(language);
+    for (const auto& pair : pairs) {
+      const TGLLayout* layout = DesignTool->FindLayout(pair.Layout);
+      ASSERT_NE(layout, nullptr);
+      const TGLText* caption = layout->FindText(pair.Caption);
+      const TGLText* neighbour = layout->FindText(pair.Neighbour);
+      ASSERT_TRUE(caption != nullptr && neighbour != nullptr) << pair.Caption;
+      EXPECT_LT(caption->X + PrintedWidth(caption->Caption, caption->Scale), neighbour->X)
+          << pair.Caption << " \"" << caption->Caption << "\" in language " << language;
+    }
+    for (const char* item : {"RoofTop", "Beams", "Guttering", "Flashing", "Sides"}) {
+      coloring->ActiveItem = item;
+      DesignTool->RefreshColoring();
+      const TGLText* title = coloring->FindText("ColorTitle");
+      ASSERT_NE(title, nullptr);
+      EXPECT_LE(title->X + PrintedWidth(title->Caption, title->Scale), 515)
+          << item << " \"" << title->Caption << "\" in language " << language;
+    }
+  }
+  coloring->ActiveItem = startItem;
+  DesignTool->ApplyLanguage(startLanguage);
+}
+
 TEST_F(MainWindowTest, UploadGaugeShowsTheShareSentAndGoes) {
   const TGauge* gauge = window_->TransferGauge();
   EXPECT_FALSE(gauge->isVisible());
@@ -469,6 +508,35 @@ TEST(MainWindowStart, DesignLinkArgumentIsApplied) {
   // No menu is open over a design given at start-up.
   EXPECT_EQ(DesignTool->OpenMenuItem(), "");
   EXPECT_EQ(Graphics->FullWindow, 1);
+}
+
+TEST(MainWindowStart, StartUpListsAreTheOnesALaterRebuildCompiles) {
+  // Start-up compiles the display lists once, in its last frame; the sky in
+  // them must already have the sun's colour, as a later rebuild gives it.
+  // Each picture is the frame after a whole frame, which leaves the same
+  // state behind.
+  std::unique_ptr<TMainF> window = StartWindow("quintrel:M5,CIEN=1");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Graphics->Frozen, 0);
+  // Seen from afar, with the sky cone above the panorama in sight; the lists
+  // are compiled from the start camera both times.
+  const double startDistance = Graphics->Distance;
+  Graphics->Distance = 45;
+  RenderFrame();
+  const QImage startUpLists = window->View()->grabFramebuffer();
+  Graphics->Distance = startDistance;
+  Graphics->RebuildLists = 1;
+  RenderFrame();
+  Graphics->RebuildLists = 0;
+  Graphics->Distance = 45;
+  RenderFrame();
+  const QImage rebuiltLists = window->View()->grabFramebuffer();
+  ASSERT_FALSE(startUpLists.isNull());
+  ASSERT_EQ(startUpLists.size(), rebuiltLists.size());
+  int differing = 0;
+  for (int y = 0; y < startUpLists.height(); ++y)
+    for (int x = 0; x < startUpLists.width(); ++x) differing += startUpLists.pixel(x, y) != rebuiltLists.pixel(x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(MainWindowStart, ProjectArgumentIsOpenedAndAMissingOneReported) {
