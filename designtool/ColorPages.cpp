@@ -78,7 +78,10 @@ void TBuildingToolLayout::RefreshColoring() {
   TBTLColor* current = colorObject ? colorObject->GetSlot(item) : nullptr;
   const TColorMenu* menu = FindColorMenu(item);
   page->SetCaption("ColorTitle", menu ? Translate(menu->Caption) : std::string());
-  SetTextScaleIn(page, "ColorTitle", language == 4 ? 1.2 : item == "Guttering" ? 1.4 : 1.5);
+  // A title longer than its language's scale allows is made smaller to end
+  // inside the panel (from 115 to the panel's 515, less a margin).
+  const double titleScale = language == 4 ? 1.2 : item == "Guttering" ? 1.4 : 1.5;
+  SetTextScaleIn(page, "ColorTitle", ScaleToFit(menu ? Translate(menu->Caption) : std::string(), titleScale, 385));
   page->SetCaption("ColorName", current ? current->Name : std::string());
 
   const TBTLColorGroup* group = menu ? colorCatalog.FindGroup(menu->Group) : nullptr;

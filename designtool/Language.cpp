@@ -2,6 +2,7 @@
 // atlases (the button faces carry their words), setting every caption again
 // from its Polish source, the few positions and scales that differ for
 // German and French, and the colour names.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@ constexpr int kPolish = 1;
 constexpr int kEnglish = 2;
 constexpr int kGerman = 3;
 constexpr int kFrench = 4;
+
+// Where the pages put the numbers that longer translations of their
+// captions must keep clear of, and the space left before them.
+constexpr int kModuleCountX = 410;       // "NModsCaption" on "Type"
+constexpr int kWallHeightCaptionX = 265;  // "DimHeight2" on "Dimensions"
+constexpr int kPostCountX = 240;          // "CntColumnValueLabel" on "Beams"
+constexpr int kCaptionGap = 10;
 
 // One caption: `Translate(source)` followed by `suffix`.
 struct TCaption {
@@ -178,14 +186,29 @@ void TBuildingToolLayout::ApplyLanguage(int code) {
   if (TGLLayout* type = FindLayout("Type")) {
     for (const char* name : {"TP1", "TP2", "TP3", "TP4", "TP5", "TP6", "TP7", "TP8", "TP9"})
       if (TGLRadioButton* radio = type->FindRadioButton(name)) radio->Scale = ByLanguage(lang, 0.8, 0.8, 0.75, 0.75);
+    // The module count stands at 410; a caption longer than the Polish one
+    // starts further left so that it ends before the number.
+    if (TGLText* caption = type->FindText("P4"))
+      caption->X = std::min(230, kModuleCountX - kCaptionGap - static_cast<int>(PrintedWidth(caption->Caption, caption->Scale)));
   }
-  SetTextScaleIn(FindLayout("Dimensions"), "DimHeight2", 1.0);
+  TGLLayout* dimensions = FindLayout("Dimensions");
+  SetTextScaleIn(dimensions, "DimHeight2", 1.0);
+  // The front height's caption ends before the wall height's at 265.
+  if (dimensions)
+    if (TGLText* caption = dimensions->FindText("DimHeight"))
+      caption->Scale = ScaleToFit(caption->Caption, 1.0, kWallHeightCaptionX - kCaptionGap - caption->X);
   TGLLayout* beams = FindLayout("Beams");
   const bool french = lang == kFrench;
-  MoveCheckBoxIn(beams, "CntColumnAuto", french ? 478 : 398);
+  // The post count stands after its caption; where the caption reaches it
+  // (French, German), count and default box move right.
+  const TGLText* countCaption = beams ? beams->FindText("CntColumn") : nullptr;
+  const bool longCount =
+      french || (countCaption && countCaption->X + PrintedWidth(countCaption->Caption, countCaption->Scale) >
+                                     kPostCountX - kCaptionGap);
+  MoveCheckBoxIn(beams, "CntColumnAuto", longCount ? 478 : 398);
   if (beams) {
-    if (TGLText* label = beams->FindText("CntColumnValueLabel")) label->X = french ? 360 : 240;
-    if (TGLButton* count = beams->FindButton("CntColumnValue")) count->X = french ? 350 : 230;
+    if (TGLText* label = beams->FindText("CntColumnValueLabel")) label->X = longCount ? 360 : kPostCountX;
+    if (TGLButton* count = beams->FindButton("CntColumnValue")) count->X = longCount ? 350 : 230;
   }
   MoveCheckBoxIn(beams, "AddBeams", 648);
   if (TGLLayout* roof = FindLayout("Roof")) {

@@ -3,6 +3,7 @@
 
 #include "designtool/DesignTool.h"
 #include "designtool/ToolPages.h"
+#include "render/Font.h"
 #include "render/Renderer.h"
 #include "ui/Panels.h"
 
@@ -11,6 +12,19 @@ namespace quintrel {
 TGLTexture* InterfaceAtlas() { return Panels ? Panels->Textures[kPanelsCurrentAtlas] : nullptr; }
 TGLTexture* SecondAtlas() { return Panels ? Panels->Textures[kPanelsCurrentSecondAtlas] : nullptr; }
 TGLTexture* IconAtlas() { return Panels ? Panels->Textures[kPanelsIcons] : nullptr; }
+
+double PrintedWidth(std::string_view text, double scale) {
+  const TGLFont* font = Renderer ? Renderer->Fonts[0].get() : nullptr;
+  if (!font) return 0;
+  double width = 0, height = 0;
+  MeasureText(*font, text, width, height);
+  return width * scale * 0.5;  // the font prints at half its scale
+}
+
+double ScaleToFit(std::string_view text, double scale, double width) {
+  const double printed = PrintedWidth(text, scale);
+  return printed > width ? scale * width / printed : scale;
+}
 
 TGLTexture* RendererTexture(int index) {
   if (!Renderer || index < 0 || index >= kSceneTextureCount) return nullptr;

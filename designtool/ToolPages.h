@@ -53,6 +53,13 @@ void MoveButtonIn(TGLLayout* layout, std::string_view name, int x, int y);
 void SetTextScaleIn(TGLLayout* layout, std::string_view name, double scale);
 // Only the named button of the layout is shown selected (none for "").
 void SelectOnlyButton(TGLLayout* layout, std::string_view name);
+// How wide a text prints in the screen font at `scale` (0 without a
+// renderer): what the pages need to keep a translation clear of its
+// neighbour.
+double PrintedWidth(std::string_view text, double scale);
+// The scale at which the text prints at most `width` pixels wide, never
+// larger than `scale`.
+double ScaleToFit(std::string_view text, double scale, double width);
 
 // --- Texts the pages compose.
 // "345 cm": a dimension label, centimetres with a blank.
