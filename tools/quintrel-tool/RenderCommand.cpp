@@ -89,9 +89,12 @@ bool ApplyOverrides(const TRenderOptions& o, TViewState& view, TSiteValues& site
   return true;
 }
 
-// Draws one frame of the current client and writes it.
+// Draws the frame of the current client as the running program shows it
+// and writes it. The background is lit by the light the previous frame's
+// sun left (dark at night), so one frame is drawn before the one kept.
 int DrawAndWrite(const std::string& out, int width, int height) {
   Graphics->RebuildLists = 1;
+  Renderer->RenderFrame(*Graphics);
   Renderer->RenderFrame(*Graphics);
   TImageExt image;
   const bool read = Graphics->MakeCurrent() && ReadFramePixels(width, height, image);

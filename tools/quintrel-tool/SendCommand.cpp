@@ -12,6 +12,7 @@
 #include "quote/QuoteRequest.h"
 #include "render/BuildingFrameClient.h"
 #include "render/Capture.h"
+#include "render/Graphics.h"
 #include "render/HeadlessRenderer.h"
 #include "render/Renderer.h"
 #include "tools/quintrel-tool/ToolCommands.h"
@@ -58,6 +59,10 @@ class TToolQuoteHost final : public TQuoteRequestHost {
     client.ApplyDesign(*Graphics);
     design_.Shed->BillboardYaw = DegToRad(90 - Graphics->Rig->Angle - Graphics->GroundAngle);
     design_.Shed->PlaceBillboards();
+    // The frame the program would have shown before: the capture's frame
+    // takes its background light from it.
+    Graphics->RebuildLists = 1;
+    Renderer->RenderFrame(*Graphics);
     std::string path = quintrel::MakePreview(folder);
     Renderer->SetFrameClient(nullptr);
     if (path.empty()) Error = "the preview could not be drawn or written";
