@@ -98,6 +98,10 @@ void SetMaterial(const TMaterial& m) {
   glColor4d(m.R, m.G, m.B, m.A);
 }
 
+// The opacity with which one black face darkens the ground as much as two
+// of `alpha` blended one over the other.
+double ClosedShadowAlpha(double alpha) { return 1 - (1 - alpha) * (1 - alpha); }
+
 }  // namespace
 
 bool IsBlended(const TMaterial& material) { return material.A < 1 || IsTranslucent(material.Texture); }
@@ -180,13 +184,32 @@ void TFaceBatches::Draw() const {
 }
 
 void TFaceBatches::DrawShadow() const {
-  // Flattened, every face darkens the ground, whichever way it was turned.
+  // Flattened, every face darkens the ground, whichever way it was turned:
+  // open solids draw all their faces. Along any ray of light a closed
+  // surface is entered as often as it is left, so its faces turned towards
+  // the sun cover the ground exactly as often as those turned away, with
+  // the opposite winding on screen, whichever side of the ground the
+  // camera is on. Culling either kind halves the triangles; each face left
+  // then darkens as much as the two did (ClosedShadowAlpha).
   glPushAttrib(GL_POLYGON_BIT);
   glDisable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CCW);
   for (const TFaceBatch* batch : Batches()) {
     if (!batch->CastsShadow) continue;
-    SetMaterial(batch->ShadowMaterial);
-    DrawBatchFaces(*batch, false);
+    const TMaterial& shadow = batch->ShadowMaterial;
+    SetMaterial(shadow);
+    DrawSolids(batch->Open, batch->OpenKey, false);
+    // A see-through texture's own alpha would not square with the colour's.
+    if (IsTranslucent(shadow.Texture)) {
+      DrawSolids(batch->Closed, batch->ClosedKey, true);
+      continue;
+    }
+    if (batch->Closed.empty()) continue;
+    glColor4d(shadow.R, shadow.G, shadow.B, ClosedShadowAlpha(shadow.A));
+    glEnable(GL_CULL_FACE);
+    DrawSolids(batch->Closed, batch->ClosedKey, true);
+    glDisable(GL_CULL_FACE);
   }
   glPopAttrib();
 }

@@ -71,7 +71,8 @@ class TFaceBatches {
   void Draw() const;
   // The faces of the batches whose solids cast a shadow, each in its
   // shadow material. Black blended over black darkens the same in any
-  // order, so this pass shares the normal pass's batches.
+  // order, so this pass shares the normal pass's batches. Closed surfaces
+  // draw only the faces of one winding, each as dark as two.
   void DrawShadow() const;
 
   // The batches in drawing order.

@@ -4,12 +4,15 @@
 // behind it, colour slots read when the lists are compiled, black colours
 // drawn with their alternative texture, turned solids, and the rose only by
 // day; lists of unchanged solids kept between rebuilds, and closed solids
-// seen whole with their back faces culled.
+// seen whole with their back faces culled and casting the same shadow with
+// one side of their faces culled.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "geometry/ColorSlot.h"
+#include "geometry/Loft3D.h"
 #include "model/StructureShapes.h"
 #include "render/scene/BuildingDrawing.h"
 #include "site/SiteValues.h"
@@ -250,6 +253,75 @@ TEST_F(SceneFrameTest, TheRoseAndTheSunShowOnlyByDay) {
   EXPECT_GT(changedPixels(true), 0);
   client_.site.SetDateTime(DayNumber(2015, 7, 1));
   EXPECT_EQ(changedPixels(true), 0);
+}
+
+
+// A solid the drawing is not told is closed: both of its sides go into the
+// shadow.
+class NotKnownClosedLoft : public TBTLLoft3D {
+ public:
+  using TBTLLoft3D::TBTLLoft3D;
+  bool ClosedSurface() const override { return false; }
+};
+
+// A prism of the outline (closed by repetition) in a plane of normal -x,
+// pushed `depth` towards -x.
+TBTLLoft3D* Prism(TBTLGeometry& geometry, const std::vector<TPoint3D>& outline, double depth, bool knownClosed) {
+  auto* profile = new TBTLPolygon("", "", 0, 1, 0);
+  for (const TPoint3D& p : outline) profile->AddVertex(p.x, p.y, p.z, 0, 0);
+  profile->AddVertex(outline.front().x, outline.front().y, outline.front().z, 0, 0);
+  profile->Project();
+  geometry.AddObject(profile);
+  TBTLLoft3D* solid = knownClosed ? new TBTLLoft3D("", *profile, -depth) : new NotKnownClosedLoft("", *profile, -depth);
+  return geometry.AddElement(solid);
+}
+
+TEST_F(SceneFrameTest, ClosedSolidsCastTheSameShadowAsWhenBothTheirSidesAreDrawn) {
+  // A raised slab, a post, and a U whose arms shade the ground twice over
+  // (each ray of light passes through both), turned about the vertical.
+  auto build = [&](bool knownClosed) {
+    Solids().Clear();
+    Prism(Solids(), {{1, 2, 1}, {1, 2.1, 1}, {1, 2.1, -1}, {1, 2, -1}}, 2, knownClosed);
+    Prism(Solids(), {{-0.5, 0, 0.2}, {-0.5, 2, 0.2}, {-0.5, 2, -0.2}, {-0.5, 0, -0.2}}, 0.4, knownClosed);
+    TBTLLoft3D* u = Prism(Solids(),
+                          {{0.5, 0, 1.5}, {0.5, 1.5, 1.5}, {0.5, 1.5, 1.2}, {0.5, 0.3, 1.2}, {0.5, 0.3, 0.8},
+                           {0.5, 1.5, 0.8}, {0.5, 1.5, 0.5}, {0.5, 0, 0.5}},
+                          0.3, knownClosed);
+    u->Transformed = 1;
+    u->Angle = 30;
+    u->Axis = {0, 1, 0};
+    ASSERT_EQ(u->ClosedSurface(), knownClosed);
+  };
+  auto frame = [&] {
+    Look({0, 0, 0});
+    return DrawAndRead();
+  };
+  // Pixels of the view whose colours differ by more than rounding.
+  auto differing = [&](const TImageExt& a, const TImageExt& b) {
+    int count = 0;
+    for (int y = kViewTop; y < kViewTop + Graphics->ViewHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const Rgb p = Pixel(a, x, y), q = Pixel(b, x, y);
+        count += std::abs(p.R - q.R) > 2 || std::abs(p.G - q.G) > 2 || std::abs(p.B - q.B) > 2;
+      }
+    return count;
+  };
+  Graphics->Distance = 9;
+  // Morning sun from the east, noon from the south, a low evening sun from
+  // the west.
+  for (const double hour : {7.0, 12.0, 19.0}) {
+    SCOPED_TRACE(hour);
+    client_.site.SetDateTime(DayNumber(2015, 7, 1) + hour / 24);
+    client_.view.Shadow = false;
+    build(true);
+    const TImageExt unshaded = frame();
+    client_.view.Shadow = true;
+    const TImageExt culled = frame();
+    build(false);
+    const TImageExt bothSides = frame();
+    EXPECT_GT(differing(culled, unshaded), 100) << "no shadow to compare";
+    EXPECT_LE(differing(culled, bothSides), 4);
+  }
 }
 
 }  // namespace
