@@ -1,11 +1,12 @@
-// Frame times offscreen: the start-up design and the largest design, each
-// beside two floors measured in the same run at the same size (an empty
-// frame: clear and read-back; a background-only frame: sky, panorama,
-// ground and pavement without the carport), and the cost of compiling the
-// largest design's display lists: a rebuild that finds its solids
-// unchanged, and one from scratch. llvmpipe is fill-bound, so the frames are
-// judged as ratios to the floors ("xEmpty", "xBackground"; the "Cpu" ratios
-// compare processor time, which a busy machine disturbs less than wall time).
+// Frame times offscreen: the start-up design and the largest design (also
+// with its noon shadow), each beside two floors measured in the same run at
+// the same size (an empty frame: clear and read-back; a background-only
+// frame: sky, panorama, ground and pavement without the carport), and the
+// cost of compiling the largest design's display lists: a rebuild that
+// finds its solids unchanged, and one from scratch. llvmpipe is fill-bound,
+// so the frames are judged as ratios to the floors ("xEmpty",
+// "xBackground"; the "Cpu" ratios compare processor time, which a busy
+// machine disturbs less than wall time).
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -22,6 +23,7 @@
 #include "render/Capture.h"
 #include "render/HeadlessRenderer.h"
 #include "render/Renderer.h"
+#include "site/SiteValues.h"
 #include "storage/DesignDocument.h"
 
 namespace quintrel {
@@ -158,6 +160,16 @@ void BM_LargestDesignFrame(benchmark::State& state) {
   DesignFrames(state, design);
 }
 
+// The largest design under the noon sun of a summer's day with its shadow
+// on: every solid that casts one is drawn a second time, flattened.
+void BM_LargestDesignShadowFrame(benchmark::State& state) {
+  TDesignDocument design;
+  MakeLargestDesign(design);
+  design.Site.shadow = 1;
+  design.Site.SetDateTime(DayNumber(2015, 7, 1) + 12.0 / 24);
+  DesignFrames(state, design);
+}
+
 // What a display-list rebuild costs beyond the frame around it: the time
 // spent in the calls that compile the two lists.
 class TTimedListClient : public TBuildingFrameClient {
@@ -239,6 +251,7 @@ BENCHMARK(BM_EmptyFrame)->Apply(Sizes);
 BENCHMARK(BM_BackgroundFrame)->Apply(Sizes);
 BENCHMARK(BM_DefaultDesignFrame)->Apply(Sizes);
 BENCHMARK(BM_LargestDesignFrame)->Apply(Sizes);
+BENCHMARK(BM_LargestDesignShadowFrame)->Apply(Sizes);
 BENCHMARK(BM_RebuildLargestLists)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildLargestListsFromScratch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
