@@ -48,11 +48,7 @@ void PrintTo(const TPose& p, std::ostream* out) {
 class PhotoMatchingTest : public DesignToolTest {
  protected:
   void SetUp() override {
-    Build("design.quintrel");
-    tool_ = std::make_unique<TBuildingToolLayout>(&photoHost_);
-    DesignTool = tool_.get();
-    tool_->BuildInterface("design.quintrel", "PL");
-    tool_->LayoutPanels();
+    Build("design.quintrel", false, &photoHost_);
   }
 
   std::string Picture(const std::string& name, int width, int height) {
@@ -211,15 +207,7 @@ TEST_F(PhotoMatchingTest, EachPhotoKeepsTheAcceptedPose) {
 }
 
 TEST_F(PhotoMatchingTest, AThumbnailOverTheEnlargedPhotoTakesTheClick) {
-  for (int i = 0; i < 2; ++i) {
-    auto photo = std::make_unique<TBTLPhoto>();
-    photo->ThumbLeft = 5;
-    photo->ThumbRight = 105;
-    photo->ThumbTop = 30 + 80 * i;
-    photo->ThumbBottom = 100 + 80 * i;
-    photo->Angle = 10.0 * (i + 1);
-    tool_->photos.Add(std::move(photo));
-  }
+  AddThumbnailedPhotos(2);
   tool_->photos.photoShown = 1;
   tool_->SelectPhoto(tool_->photos.Get(0));
   // A landscape photo in the full window reaches under the thumbnails.

@@ -176,15 +176,7 @@ TEST_F(PointerTest, TheHelpCardOpensOnItsTabsAndFoldsOnItsCloseMark) {
 }
 
 TEST_F(PointerTest, ThumbnailsSelectShowAndMatchPhotos) {
-  for (int i = 0; i < 2; ++i) {
-    auto photo = std::make_unique<TBTLPhoto>();
-    photo->ThumbLeft = 5;
-    photo->ThumbRight = 105;
-    photo->ThumbTop = 30 + 80 * i;
-    photo->ThumbBottom = 100 + 80 * i;
-    photo->Angle = 10.0 * (i + 1);
-    tool_->photos.Add(std::move(photo));
-  }
+  AddThumbnailedPhotos(2);
   TBTLPhoto* second = tool_->photos.Get(1);
   tool_->PointerDown(50, 150, kLeftButton);
   EXPECT_EQ(tool_->photos.currentPhoto, second);

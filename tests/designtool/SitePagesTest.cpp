@@ -42,12 +42,8 @@ class TSiteHost : public TRecordingHost {
 class SitePagesTest : public DesignToolTest {
  protected:
   void SetUp() override {
-    Build("design.quintrel");
-    // The same tool on a host that answers the windows.
-    tool_ = std::make_unique<TBuildingToolLayout>(&siteHost_);
-    DesignTool = tool_.get();
-    tool_->BuildInterface("design.quintrel", "PL");
-    tool_->LayoutPanels();
+    // On a host that answers the windows.
+    Build("design.quintrel", false, &siteHost_);
     tool_->OpenMenu("Options");
   }
 

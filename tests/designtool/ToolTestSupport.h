@@ -47,18 +47,20 @@ inline void LoadTranslationTables() {
 
 class DesignToolTest : public ::testing::Test {
  protected:
-  // The framed window unless a test asks for full screen first.
-  void Build(const std::string& argument = "", bool fullScreen = false) {
+  // The framed window unless a test asks for full screen first; on the
+  // fixture's own host unless a test brings one that answers more.
+  void Build(const std::string& argument = "", bool fullScreen = false, TRecordingHost* host = nullptr) {
     Graphics = &graphics_;
+    TRecordingHost& h = host ? *host : host_;
     if (fullScreen) {
-      host_.ClientWidth = 1600;
-      host_.ClientHeight = 900;
+      h.ClientWidth = 1600;
+      h.ClientHeight = 900;
       graphics_.FullWindow = 1;
     }
-    graphics_.Width = host_.ClientWidth;
-    graphics_.Height = host_.ClientHeight;
+    graphics_.Width = h.ClientWidth;
+    graphics_.Height = h.ClientHeight;
     graphics_.UpdateViewSize();
-    tool_ = std::make_unique<TBuildingToolLayout>(&host_);
+    tool_ = std::make_unique<TBuildingToolLayout>(&h);
     DesignTool = tool_.get();
     tool_->BuildInterface(argument, "PL");
     tool_->LayoutPanels();
@@ -68,6 +70,20 @@ class DesignToolTest : public ::testing::Test {
     tool_.reset();
     Graphics = nullptr;
     SetInterfaceLanguage("PL");
+  }
+
+  // Photos whose thumbnails were last drawn in a column at the left, the
+  // i-th 80 pixels below the one before, each with a pose of its own.
+  void AddThumbnailedPhotos(int count) {
+    for (int i = 0; i < count; ++i) {
+      auto photo = std::make_unique<TBTLPhoto>();
+      photo->ThumbLeft = 5;
+      photo->ThumbRight = 105;
+      photo->ThumbTop = 30 + 80 * i;
+      photo->ThumbBottom = 100 + 80 * i;
+      photo->Angle = 10.0 * (i + 1);
+      tool_->photos.Add(std::move(photo));
+    }
   }
 
   TGLLayout& Layout(const char* name) {
