@@ -3,7 +3,6 @@
 // main window's lower right corner, Enter walking the fields, the country
 // and province lists in the interface language, Accept, Cancel and Escape.
 // Runs on Qt's offscreen platform unless another one is set.
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -209,10 +208,3 @@ TEST_F(CustomerFormTest, CancelAndEscapeStoreNothing) {
 
 }  // namespace
 }  // namespace quintrel
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  testing::InitGoogleTest(&argc, argv);
-  QApplication application(argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -4,7 +4,6 @@
 // refusal, Escape, the map page; the date field, calendar and time field
 // in step and the accepted date number.
 // Runs on Qt's offscreen platform unless another one is set.
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLabel>
@@ -244,10 +243,3 @@ TEST_F(DateFormTest, EscapeCloses) {
 
 }  // namespace
 }  // namespace quintrel
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  testing::InitGoogleTest(&argc, argv);
-  QApplication application(argc, argv);
-  return RUN_ALL_TESTS();
-}
