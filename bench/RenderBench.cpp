@@ -4,9 +4,10 @@
 // frame: sky, panorama, ground and pavement without the carport), and the
 // cost of compiling the largest design's display lists: a rebuild that
 // finds its solids unchanged, and one from scratch. llvmpipe is fill-bound,
-// so the frames are judged as ratios to the floors ("xEmpty",
-// "xBackground"; the "Cpu" ratios compare processor time, which a busy
-// machine disturbs less than wall time).
+// so the frames are judged as ratios to the floors: "xEmpty" to the empty
+// frame's benchmark, "xBackground" to background-only frames of the same
+// design drawn in turn with its own frames ("xBackgroundCpu" compares
+// processor time, which a busy machine disturbs less than wall time).
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -63,9 +64,8 @@ struct TFrameTime {
   double Processor = 0;
 };
 
-// The floors by size index, for the ratios of the frames measured after them.
+// The empty frame's time by size index, for the frames measured after it.
 std::map<int, TFrameTime> emptyTimes;
-std::map<int, TFrameTime> backgroundTimes;
 
 // Runs `frame` and a read-back of the surface per iteration; returns the
 // mean times of one.
@@ -87,15 +87,10 @@ TFrameTime TimeFrames(benchmark::State& state, const TSize& size, Frame frame) {
   return time;
 }
 
-void AddRatios(benchmark::State& state, int sizeIndex, const TFrameTime& time) {
-  auto ratio = [&](const char* name, const std::map<int, TFrameTime>& floors) {
-    const auto floor = floors.find(sizeIndex);
-    if (floor == floors.end() || floor->second.Wall <= 0 || floor->second.Processor <= 0) return;
-    state.counters[name] = time.Wall / floor->second.Wall;
-    state.counters[std::string(name) + "Cpu"] = time.Processor / floor->second.Processor;
-  };
-  ratio("xEmpty", emptyTimes);
-  ratio("xBackground", backgroundTimes);
+// The frame's time as a multiple of the empty frame's at the same size.
+void AddEmptyRatio(benchmark::State& state, int sizeIndex, double wallSeconds) {
+  const auto empty = emptyTimes.find(sizeIndex);
+  if (empty != emptyTimes.end() && empty->second.Wall > 0) state.counters["xEmpty"] = wallSeconds / empty->second.Wall;
 }
 
 // The scenery of the start-up design's site and pavement, without the carport.
@@ -131,21 +126,83 @@ void BM_BackgroundFrame(benchmark::State& state) {
   TBuildingFrameClient(design).ApplyDesign(*Graphics);
   Renderer->SetFrameClient(&client);
   Renderer->RenderFrame(*Graphics);  // compiles the lists
-  backgroundTimes[index] = TimeFrames(state, size, [] { Renderer->RenderFrame(*Graphics); });
-  AddRatios(state, index, backgroundTimes[index]);
+  AddEmptyRatio(state, index, TimeFrames(state, size, [] { Renderer->RenderFrame(*Graphics); }).Wall);
   Renderer->SetFrameClient(nullptr);
 }
 
+// One frame and its read-back.
+TFrameTime TimeFrame(const TSize& size, TImageExt& image) {
+  const Clock::time_point start = Clock::now();
+  const std::clock_t processorStart = std::clock();
+  Renderer->RenderFrame(*Graphics);
+  ReadFramePixels(size.Width, size.Height, image);
+  benchmark::DoNotOptimize(image.Pixels());
+  TFrameTime time;
+  time.Wall = std::chrono::duration<double>(Clock::now() - start).count();
+  time.Processor = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
+  return time;
+}
+
+// The frame's two lists and the client they were compiled for.
+struct TListSet {
+  unsigned Scene = 0;
+  unsigned Background = 0;
+  TFrameClient* Client = nullptr;
+
+  void Use() const {
+    Graphics->SceneList = Scene;
+    Graphics->BackgroundList = Background;
+    Renderer->SetFrameClient(Client);
+  }
+};
+
+// The design's frames, each followed by a background-only frame of the same
+// view, site and pavement (both from lists compiled once, swapped in
+// between): the two are timed at the same moment, so their ratio does not
+// follow the machine's load from one benchmark to the next.
 void DesignFrames(benchmark::State& state, TDesignDocument& design) {
   const int index = static_cast<int>(state.range(0));
   const TSize size = kSizes[index];
   if (!PrepareSurface(state, size)) return;
   TBuildingFrameClient client(design);
-  Renderer->SetFrameClient(&client);
+  TBackgroundClient backgroundClient(*design.Shed);
   client.ApplyDesign(*Graphics);
-  Renderer->RenderFrame(*Graphics);  // compiles the lists
-  AddRatios(state, index, TimeFrames(state, size, [] { Renderer->RenderFrame(*Graphics); }));
+  const TListSet background{Graphics->SceneList, Graphics->BackgroundList, &backgroundClient};
+  background.Use();
+  Renderer->RenderFrame(*Graphics);  // compiles the background's lists
+  const TListSet carport{glGenLists(1), glGenLists(1), &client};
+  carport.Use();
+  Graphics->RebuildLists = 1;
+  Renderer->RenderFrame(*Graphics);  // compiles the design's lists
+  Renderer->RenderFrame(*Graphics);  // and draws one under its own sun
+
+  TImageExt image;
+  TFrameTime designTime, backgroundTime;
+  for (auto _ : state) {
+    carport.Use();
+    const TFrameTime frame = TimeFrame(size, image);
+    state.SetIterationTime(frame.Wall);
+    designTime.Wall += frame.Wall;
+    designTime.Processor += frame.Processor;
+    background.Use();
+    const TFrameTime floor = TimeFrame(size, image);
+    backgroundTime.Wall += floor.Wall;
+    backgroundTime.Processor += floor.Processor;
+  }
+  if (state.iterations() > 0 && backgroundTime.Wall > 0 && backgroundTime.Processor > 0) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["backgroundMs"] = 1000 * backgroundTime.Wall / n;
+    state.counters["xBackground"] = designTime.Wall / backgroundTime.Wall;
+    state.counters["xBackgroundCpu"] = designTime.Processor / backgroundTime.Processor;
+    AddEmptyRatio(state, index, designTime.Wall / n);
+  }
   state.counters["solids"] = design.Shed->Geometry.Elements.Count();
+
+  glDeleteLists(carport.Scene, 1);
+  glDeleteLists(carport.Background, 1);
+  Graphics->SceneList = background.Scene;
+  Graphics->BackgroundList = background.Background;
+  Graphics->RebuildLists = 1;
   Renderer->SetFrameClient(nullptr);
 }
 
@@ -246,12 +303,20 @@ void Sizes(benchmark::internal::Benchmark* b) {
   b->MeasureProcessCPUTime();
 }
 
+// The design frames time themselves: each iteration also draws a floor.
+void DesignSizes(benchmark::internal::Benchmark* b) {
+  b->ArgName("size");
+  for (int i = 0; i < static_cast<int>(std::size(kSizes)); ++i) b->Arg(i);
+  b->Unit(benchmark::kMillisecond);
+  b->UseManualTime();
+}
+
 // Floors first: the frames after them are compared with them.
 BENCHMARK(BM_EmptyFrame)->Apply(Sizes);
 BENCHMARK(BM_BackgroundFrame)->Apply(Sizes);
-BENCHMARK(BM_DefaultDesignFrame)->Apply(Sizes);
-BENCHMARK(BM_LargestDesignFrame)->Apply(Sizes);
-BENCHMARK(BM_LargestDesignShadowFrame)->Apply(Sizes);
+BENCHMARK(BM_DefaultDesignFrame)->Apply(DesignSizes);
+BENCHMARK(BM_LargestDesignFrame)->Apply(DesignSizes);
+BENCHMARK(BM_LargestDesignShadowFrame)->Apply(DesignSizes);
 BENCHMARK(BM_RebuildLargestLists)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildLargestListsFromScratch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
