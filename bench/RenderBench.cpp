@@ -62,7 +62,24 @@ bool PrepareSurface(benchmark::State& state, const TSize& size) {
 struct TFrameTime {
   double Wall = 0;
   double Processor = 0;
+  // Processor time of the calling thread alone: the calls, and the vertex
+  // work and binning llvmpipe does on that thread before its rasteriser
+  // threads fill the pixels.
+  double Submit = 0;
+
+  TFrameTime& operator+=(const TFrameTime& other) {
+    Wall += other.Wall;
+    Processor += other.Processor;
+    Submit += other.Submit;
+    return *this;
+  }
 };
+
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+}
 
 // The empty frame's time by size index, for the frames measured after it.
 std::map<int, TFrameTime> emptyTimes;
@@ -134,10 +151,12 @@ void BM_BackgroundFrame(benchmark::State& state) {
 TFrameTime TimeFrame(const TSize& size, TImageExt& image) {
   const Clock::time_point start = Clock::now();
   const std::clock_t processorStart = std::clock();
+  const double threadStart = ThreadSeconds();
   Renderer->RenderFrame(*Graphics);
   ReadFramePixels(size.Width, size.Height, image);
   benchmark::DoNotOptimize(image.Pixels());
   TFrameTime time;
+  time.Submit = ThreadSeconds() - threadStart;
   time.Wall = std::chrono::duration<double>(Clock::now() - start).count();
   time.Processor = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
   return time;
@@ -182,18 +201,18 @@ void DesignFrames(benchmark::State& state, TDesignDocument& design) {
     carport.Use();
     const TFrameTime frame = TimeFrame(size, image);
     state.SetIterationTime(frame.Wall);
-    designTime.Wall += frame.Wall;
-    designTime.Processor += frame.Processor;
+    designTime += frame;
     background.Use();
-    const TFrameTime floor = TimeFrame(size, image);
-    backgroundTime.Wall += floor.Wall;
-    backgroundTime.Processor += floor.Processor;
+    backgroundTime += TimeFrame(size, image);
   }
   if (state.iterations() > 0 && backgroundTime.Wall > 0 && backgroundTime.Processor > 0) {
     const double n = static_cast<double>(state.iterations());
     state.counters["backgroundMs"] = 1000 * backgroundTime.Wall / n;
     state.counters["xBackground"] = designTime.Wall / backgroundTime.Wall;
     state.counters["xBackgroundCpu"] = designTime.Processor / backgroundTime.Processor;
+    // What the carport adds on the calling thread; the rest of what it adds
+    // is the rasteriser threads' fill.
+    state.counters["submitMs"] = 1000 * (designTime.Submit - backgroundTime.Submit) / n;
     AddEmptyRatio(state, index, designTime.Wall / n);
   }
   state.counters["solids"] = design.Shed->Geometry.Elements.Count();
@@ -242,12 +261,6 @@ class TTimedListClient : public TBuildingFrameClient {
   double ProcessorSeconds = 0;
 
  private:
-  static double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
-  }
-
   template <typename Call>
   void Timed(Call call) {
     const Clock::time_point start = Clock::now();
