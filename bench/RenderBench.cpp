@@ -306,10 +306,14 @@ void BM_RebuildLargestLists(benchmark::State& state) { RebuildLargestLists(state
 
 void BM_RebuildLargestListsFromScratch(benchmark::State& state) { RebuildLargestLists(state, true); }
 
-void Sizes(benchmark::internal::Benchmark* b) {
+void SizeArgs(benchmark::internal::Benchmark* b) {
   b->ArgName("size");
   for (int i = 0; i < static_cast<int>(std::size(kSizes)); ++i) b->Arg(i);
   b->Unit(benchmark::kMillisecond);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  SizeArgs(b);
   // llvmpipe draws on threads of its own: wall time and the whole
   // process's processor time count them.
   b->UseRealTime();
@@ -318,13 +322,11 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 // The design frames time themselves: each iteration also draws a floor.
 void DesignSizes(benchmark::internal::Benchmark* b) {
-  b->ArgName("size");
-  for (int i = 0; i < static_cast<int>(std::size(kSizes)); ++i) b->Arg(i);
-  b->Unit(benchmark::kMillisecond);
+  SizeArgs(b);
   b->UseManualTime();
 }
 
-// Floors first: the frames after them are compared with them.
+// The empty frame first: the frames after it are compared with it.
 BENCHMARK(BM_EmptyFrame)->Apply(Sizes);
 BENCHMARK(BM_BackgroundFrame)->Apply(Sizes);
 BENCHMARK(BM_DefaultDesignFrame)->Apply(DesignSizes);
