@@ -155,8 +155,9 @@ void TMainF::ToggleDiagnostics() {
 }
 
 void TMainF::RebuildRailings() {
-  if (DesignTool == nullptr || !DesignTool->building || Graphics == nullptr) return;
-  if (DesignTool->building->AddOns) DesignTool->building->AddOns->RebuildGeometry();
+  if (DesignTool == nullptr || Graphics == nullptr) return;
+  TBTLShed& shed = DesignTool->document.Shed();
+  if (shed.AddOns) shed.AddOns->RebuildGeometry();
   Graphics->RebuildLists = 1;
 }
 
@@ -170,8 +171,7 @@ void TMainF::OpenProjectFile() {
   if (DesignTool == nullptr) return;
   const std::string path = chooser_->ChooseProjectToOpen();
   if (path.empty()) return;
-  TProjectDesign design = DesignTool->Project();
-  if (!OpenProject(path, design)) {
+  if (!OpenProject(path, DesignTool->SyncedDocument())) {
     // The design stays as it was; say why.
     ShowMessage(FromUtf8(path + ": " + ProjectFileProblem(path)));
     return;
@@ -183,8 +183,8 @@ void TMainF::SaveProjectFile() {
   if (DesignTool == nullptr) return;
   const std::string path = chooser_->ChooseProjectToSave();
   if (path.empty()) return;
-  TProjectDesign design = DesignTool->Project();
-  if (!SaveProject(path, design)) ShowMessage(FromUtf8(path + ": the file could not be written."));
+  if (!SaveProject(path, DesignTool->SyncedDocument()))
+    ShowMessage(FromUtf8(path + ": the file could not be written."));
 }
 
 }  // namespace quintrel

@@ -24,6 +24,7 @@
 #include "render/Engine.h"
 #include "render/Graphics.h"
 #include "render/Renderer.h"
+#include "document/DesignLink.h"
 #include "storage/Project.h"
 #include "ui/InfoLinks.h"
 #include "ui/Panels.h"
@@ -129,7 +130,7 @@ bool TMainF::FormCreate() {
   DesignTool = new TBuildingToolLayout(host_.get());
   DesignTool->BuildInterface(argument_, language);
   Renderer->SetFrameClient(DesignTool);
-  dataForm_ = new TDataF(DesignTool->quoteForm, this);
+  dataForm_ = new TDataF(DesignTool->document.QuoteForm, this);
   dataForm_->OnAccepted = [] {
     if (DesignTool != nullptr) DesignTool->RefreshQuotePanel();
   };
@@ -187,7 +188,7 @@ bool TMainF::FormCreate() {
   StartupTiming().StepDone("lists");
 
   // 26.
-  if (DesignTool->building) DesignTool->building->Regenerate(1);
+  DesignTool->document.Shed().Regenerate(1);
   StartupTiming().StepDone("regenerated");
 
   // The one frame of the steps above, then picking with its camera. The sky
@@ -208,7 +209,7 @@ bool TMainF::FormCreate() {
 }
 
 void TMainF::OpenArgument(bool quietly) {
-  TProjectDesign design = DesignTool->Project();
+  TDesignDocument& design = DesignTool->SyncedDocument();
   const bool isLink = std::string_view(argument_).substr(0, kLinkPrefix.size()) == kLinkPrefix;
   if (isLink) {
     if (!quietly) {

@@ -4,7 +4,7 @@
 
 #include "model/AddOnPanel.h"
 #include "model/RailingManager.h"
-#include "storage/DesignDocument.h"
+#include "document/DesignDocument.h"
 
 namespace quintrel {
 
@@ -24,7 +24,7 @@ inline TAddOnPanel PanelFor(TSlotKind kind) {
 // Modular, eight modules, widest and longest, arched, guttered, with every
 // add-on slot switched on.
 inline void MakeLargestDesign(TDesignDocument& design) {
-  TBTLShed& shed = *design.Shed;
+  TBTLShed& shed = design.Shed();
   shed.SetType("T3", true, false);
   shed.EnterModuleCount(8);
   shed.Width = 9.8;

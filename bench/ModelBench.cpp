@@ -10,15 +10,15 @@
 #include "bench/LargestDesign.h"
 #include "imaging/ImageExt.h"
 #include "storage/Project.h"
-#include "storage/DesignDocument.h"
+#include "document/DesignDocument.h"
 
 namespace quintrel {
 namespace {
 
 void BM_RegenerateDefault(benchmark::State& state) {
   TDesignDocument design;
-  for (auto _ : state) design.Shed->Regenerate(0);
-  state.counters["solids"] = design.Shed->Geometry.Elements.Count();
+  for (auto _ : state) design.Shed().Regenerate(0);
+  state.counters["solids"] = design.Shed().Geometry.Elements.Count();
 }
 BENCHMARK(BM_RegenerateDefault)->Unit(benchmark::kMicrosecond);
 
@@ -26,9 +26,9 @@ void BM_RegenerateLargest(benchmark::State& state) {
   TDesignDocument design;
   MakeLargestDesign(design);
   int active = 0;
-  for (int i = 0; i < design.Shed->AddOns->Count(); ++i) active += design.Shed->AddOns->Slot(i)->Active;
-  for (auto _ : state) design.Shed->Regenerate(0);
-  state.counters["solids"] = design.Shed->Geometry.Elements.Count();
+  for (int i = 0; i < design.Shed().AddOns->Count(); ++i) active += design.Shed().AddOns->Slot(i)->Active;
+  for (auto _ : state) design.Shed().Regenerate(0);
+  state.counters["solids"] = design.Shed().Geometry.Elements.Count();
   state.counters["activeSlots"] = active;
 }
 BENCHMARK(BM_RegenerateLargest)->Unit(benchmark::kMillisecond);
@@ -51,9 +51,9 @@ void BM_ProjectSaveOpenSevenPhotos(benchmark::State& state) {
   TDesignDocument target;
   std::size_t bytes = 0;
   for (auto _ : state) {
-    TProjectDesign from = source.Project();
+    const TDesignDocument& from = source;
     if (!SaveProject(path, from)) state.SkipWithError("save failed");
-    TProjectDesign to = target.Project();
+    TDesignDocument& to = target;
     if (!OpenProject(path, to)) state.SkipWithError("open failed");
     bytes = std::filesystem::file_size(path);
   }

@@ -25,7 +25,7 @@
 #include "render/HeadlessRenderer.h"
 #include "render/Renderer.h"
 #include "site/SiteValues.h"
-#include "storage/DesignDocument.h"
+#include "document/DesignDocument.h"
 
 namespace quintrel {
 namespace {
@@ -139,7 +139,7 @@ void BM_BackgroundFrame(benchmark::State& state) {
   const TSize size = kSizes[index];
   if (!PrepareSurface(state, size)) return;
   TDesignDocument design;
-  TBackgroundClient client(*design.Shed);
+  TBackgroundClient client(design.Shed());
   TBuildingFrameClient(design).ApplyDesign(*Graphics);
   Renderer->SetFrameClient(&client);
   Renderer->RenderFrame(*Graphics);  // compiles the lists
@@ -184,7 +184,7 @@ void DesignFrames(benchmark::State& state, TDesignDocument& design) {
   const TSize size = kSizes[index];
   if (!PrepareSurface(state, size)) return;
   TBuildingFrameClient client(design);
-  TBackgroundClient backgroundClient(*design.Shed);
+  TBackgroundClient backgroundClient(design.Shed());
   client.ApplyDesign(*Graphics);
   const TListSet background{Graphics->SceneList, Graphics->BackgroundList, &backgroundClient};
   background.Use();
@@ -215,7 +215,7 @@ void DesignFrames(benchmark::State& state, TDesignDocument& design) {
     state.counters["submitMs"] = 1000 * (designTime.Submit - backgroundTime.Submit) / n;
     AddEmptyRatio(state, index, designTime.Wall / n);
   }
-  state.counters["solids"] = design.Shed->Geometry.Elements.Count();
+  state.counters["solids"] = design.Shed().Geometry.Elements.Count();
 
   glDeleteLists(carport.Scene, 1);
   glDeleteLists(carport.Background, 1);
@@ -298,7 +298,7 @@ void RebuildLargestLists(benchmark::State& state, bool fromScratch) {
     processor += client.ProcessorSeconds + nested;
   }
   if (state.iterations() > 0) state.counters["cpuMs"] = 1000 * processor / static_cast<double>(state.iterations());
-  state.counters["solids"] = design.Shed->Geometry.Elements.Count();
+  state.counters["solids"] = design.Shed().Geometry.Elements.Count();
   Renderer->SetFrameClient(nullptr);
 }
 

@@ -27,6 +27,8 @@ struct TViewState {
   // 1: the full-window layout. Not stored with a design; a design link may
   // ask for it and the shell then switches the window.
   std::uint8_t FullWindow = 0;
+
+  bool operator==(const TViewState&) const = default;
 };
 
 }  // namespace quintrel

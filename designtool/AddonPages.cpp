@@ -39,8 +39,7 @@ constexpr int kBlindsBarX = 362;
 // A switch of the "Addons" page or the movable-blinds box: the carport's
 // flags (with their ties), then the gutter boxes show what the ties did.
 void OnAddonCheck(TBuildingToolLayout& tool, TGLCheckBox* box) {
-  if (!tool.building) return;
-  TBTLShed& b = *tool.building;
+  TBTLShed& b = tool.document.Shed();
   const bool on = box->Checked;  // the toolkit has already inverted it
   const std::string& name = box->Name;
   if (name == "D1")
@@ -65,11 +64,11 @@ void OnAddonCheck(TBuildingToolLayout& tool, TGLCheckBox* box) {
 }
 
 void OnRailingPictureClick(TBuildingToolLayout& tool, const TGLObject* sprite) {
-  if (!tool.building || !tool.building->AddOns) return;
+  if (!tool.document.Shed().AddOns) return;
   for (const TRailingPicture& picture : kRailingPictures) {
     if (sprite->Name != picture.Name) continue;
-    tool.building->AddOns->SetRailingStyle(picture.Style);
-    tool.building->Regenerate(1);
+    tool.document.Shed().AddOns->SetRailingStyle(picture.Style);
+    tool.document.Shed().Regenerate(1);
   }
   tool.RefreshRailingPictures();
 }
@@ -78,32 +77,31 @@ void OnBlindsBarClick(TBuildingToolLayout& tool, const TGLSprite* scale, int x) 
   const int step = std::clamp((x - scale->X) / kBlindsStepPixels, 0, kBlindsSteps);
   if (TGLSprite* bar = scale->Owner ? scale->Owner->FindSprite("BlindsBar") : nullptr)
     bar->X = kBlindsBarX + kBlindsStepPixels * step;
-  if (!tool.building || !tool.building->AddOns) return;
-  tool.building->AddOns->BlindsAngle = step * 90.0 / kBlindsSteps;
+  if (!tool.document.Shed().AddOns) return;
+  tool.document.Shed().AddOns->BlindsAngle = step * 90.0 / kBlindsSteps;
   tool.RefreshRailingPictures();
-  tool.building->Regenerate(1);
+  tool.document.Shed().Regenerate(1);
 }
 
 // The wing slider while dragged: its label and the carport's wing width.
 void OnWingWidthChange(TBuildingToolLayout& tool, TGLSlider* slider) {
   const int v = slider->Value;
   if (slider->Owner) slider->Owner->SetCaption("WingWidthLabel", ShiftLabel(v, false));
-  if (tool.building) tool.building->WingWidth = RoundDecimals(v / 100.0, 2);
+  tool.document.Shed().WingWidth = RoundDecimals(v / 100.0, 2);
 }
 
 // The flag can be set here but never cleared: the box stays checked.
 void OnEqualWidthClick(TBuildingToolLayout& tool, TGLCheckBox* box) {
   if (box->Name != "EqWidth") return;
-  if (tool.building) tool.building->EqualWings = 1;
+  tool.document.Shed().EqualWings = 1;
   box->SetChecked(true, Notify::No);
 }
 
 void OnTriangleMaterialClick(TBuildingToolLayout& tool, const TGLRadioButton* radio) {
-  if (!tool.building) return;
   if (radio->Name == "TM1")
-    tool.building->TriangleFill = 1;
+    tool.document.Shed().TriangleFill = 1;
   else if (radio->Name == "TM2")
-    tool.building->TriangleFill = 0;
+    tool.document.Shed().TriangleFill = 0;
   else
     return;
   tool.RefreshRoofTints();
@@ -146,7 +144,7 @@ TGLLayout* BuildBlindsPage(TBuildingToolLayout& tool, int H) {
     OnBlindsBarClick(tool, static_cast<TGLSprite*>(self), x);
   };
   page->AddSprite("BlindsBar", kBlindsBarX, 62, 187, 415, 10, 35, second, 0);
-  const bool mobile = tool.building && tool.building->MobileBlinds;
+  const bool mobile = tool.document.Shed().MobileBlinds;
   page->AddCheckBox("MobileBlinds", "Zabudowa ruchoma", 20, 70, 100, mobile, 1.0, 255, 255, 255, 255)->OnClick =
       [&tool](TGLCheckBox* box, bool) { OnAddonCheck(tool, box); };
   return page;
@@ -197,7 +195,7 @@ TGLLayout* BuildAddonsPage(TBuildingToolLayout& tool, int H) {
   TGLLayout* page = AddLayout(tool, "Addons", 140, H - 320, 518, 230);
   AddBackground(*page, "", 515, 226);
   AddTextAt(*page, "LDod", "Dodatki", 20, 5, 1.5);
-  const TBTLShed* b = tool.building.get();
+  const TBTLShed* b = &tool.document.Shed();
   const struct {
     const char* Name;
     const char* Caption;
@@ -219,8 +217,8 @@ TGLLayout* BuildAddonsPage(TBuildingToolLayout& tool, int H) {
 
 void TBuildingToolLayout::RefreshRailingPictures() {
   TGLLayout* page = FindLayout("Railings");
-  if (!page || !building || !building->AddOns) return;
-  const int style = building->AddOns->RailingStyle();
+  if (!page || !document.Shed().AddOns) return;
+  const int style = document.Shed().AddOns->RailingStyle();
   for (const TRailingPicture& picture : kRailingPictures) {
     TGLSprite* sprite = page->FindSprite(picture.Name);
     if (!sprite) continue;

@@ -1,7 +1,7 @@
-// The design tool's construction sequence (catalogue, building, the 27
-// layouts in their order, the start type, menu and language, the model a
-// file name asks for), the adoption of a design read from a project or a
-// link, and the loading of site photos.
+// The design tool's construction sequence (the design, the 27 layouts in
+// their order, the start type, menu and language, the model a file name asks
+// for), the adoption of a design read from a project or a link, and the
+// loading of site photos.
 #include <cstdlib>
 #include <ctime>
 
@@ -12,7 +12,6 @@
 #include "designtool/ToolPages.h"
 #include "i18n/Localisation.h"
 #include "render/Renderer.h"
-#include "storage/Project.h"
 
 namespace quintrel {
 
@@ -20,11 +19,8 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
   if (mainMenu) return;  // built once
   std::srand(static_cast<unsigned>(std::time(nullptr)));
 
-  FillStandardCatalog(colorCatalog);
-  colorObject = std::make_unique<TBTLObject>(colorCatalog);
-  building = std::make_unique<TBTLShed>("Shed", colorObject.get());
-  building->BillboardLink = ClientSiteAddress();
-  building->SetObserver(this);
+  document.Shed().BillboardLink = ClientSiteAddress();
+  document.Shed().SetObserver(this);
 
   const int H = Graphics ? Graphics->Height : kFramedWindowHeight;
   mainMenu = BuildMainMenu(*this);
@@ -60,7 +56,7 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
   SetLayoutItem("Dimensions", "MainDim");
   SetLayoutItem("Addons", "AddonsCommon");
 
-  building->SetType("T1", true, false);
+  document.Shed().SetType("T1", true, false);
   ApplyChange(TChange::MainStructure);
 
   // With a design given at start-up the customer goes straight to it.
@@ -75,39 +71,28 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
   ApplyLanguage(LanguageNumber(startLanguage));
 
   if (const auto model = PreselectModel(argument)) {
-    building->Model2 = model->Model2;
-    building->SetType(model->TypeCode, true, model->Model3);
+    document.Shed().Model2 = model->Model2;
+    document.Shed().SetType(model->TypeCode, true, model->Model3);
     ApplyChange(TChange::MainStructure);
     RefreshTypePage();
   }
 }
 
 void TBuildingToolLayout::DesignReplaced() {
-  if (!building) return;
   if (Graphics) {
     // A design link may ask for the other window mode; a project never does.
     const std::uint8_t fullWindow = Graphics->FullWindow;
-    Graphics->ApplyView(view);
-    Graphics->GroundAngle = site.azimuth;
+    Graphics->ApplyView(document.View);
+    Graphics->GroundAngle = document.Site.azimuth;
     if (Graphics->FullWindow != fullWindow) {
       Graphics->FullWindow = fullWindow;
       SetFullScreen(!fullWindow);
     }
   }
-  dimensionsShown = view.dimensionsShown;
-  if (Graphics && Graphics->Created && Graphics->MakeCurrent()) {
-    // The photos handed out with the design were destroyed by the project
-    // read; their textures go with them.
-    for (const std::uint32_t name : handedOutPhotoTextures_) {
-      bool kept = false;
-      for (int i = 0; i < photos.Count(); ++i) kept = kept || photos.Get(i)->TexName == name;
-      TGLTexture texture;
-      texture.TexName = kept ? 0 : name;
-      DeleteTexture(texture);
-    }
-    for (int i = 0; i < photos.Count(); ++i) RestorePhotoTexture(*photos.Get(i));
-  }
-  handedOutPhotoTextures_.clear();
+  // Photos read with the design get their textures; the textures of photos
+  // it replaced went with their pictures.
+  if (Graphics && Graphics->Created && Graphics->MakeCurrent())
+    for (int i = 0; i < document.Photos.Count(); ++i) RestorePhotoTexture(*document.Photos.Get(i));
   SyncBackgroundPage();
   RefreshSitePage();
   RefreshRoofTints();
@@ -124,7 +109,7 @@ void TBuildingToolLayout::DesignReplaced() {
 
 void TBuildingToolLayout::AddPhoto() {
   if (!started) return;
-  if (photos.Full()) {
+  if (document.Photos.Full()) {
     ShowMessage(Translate(kTooManyPhotosText));
     return;
   }
@@ -136,12 +121,12 @@ void TBuildingToolLayout::AddPhoto() {
                                              Translate("Zdj\xEA" "cia JPG|*.jpg"), path); // Zdjęcia JPG|*.jpg
   if (Graphics) Graphics->Frozen = frozen;
   if (!chosen) return;
-  photos.photoShown = 1;
+  document.Photos.photoShown = 1;
   TImageExt picture;
-  TBTLPhoto* photo = photos.LoadPhoto(path, &picture);
+  TBTLPhoto* photo = document.Photos.LoadPhoto(path, &picture);
   if (!photo) return;
   if (!picture.Empty() && Graphics && Graphics->Created && Graphics->MakeCurrent())
-    photo->TexName = UploadTexture(picture);
+    AttachPhotoTexture(*photo, picture);
   SelectPhoto(photo);
   SetPhotoMatching(true);
 }

@@ -8,7 +8,7 @@
 #include "designtool/ToolPages.h"
 #include "geometry/SceneTexture.h"
 #include "i18n/Localisation.h"
-#include "storage/Project.h"
+#include "document/RoofTints.h"
 
 namespace quintrel {
 namespace {
@@ -75,7 +75,7 @@ void TBuildingToolLayout::RefreshColoring() {
   const std::string item = page->ActiveItem;
   SelectOnlyButton(FindLayout("ColoringMenu"), item);
 
-  TBTLColor* current = colorObject ? colorObject->GetSlot(item) : nullptr;
+  TBTLColor* current = document.Colors().GetSlot(item);
   const TColorMenu* menu = FindColorMenu(item);
   page->SetCaption("ColorTitle", menu ? Translate(menu->Caption) : std::string());
   // A title longer than its language's scale allows is made smaller to end
@@ -84,7 +84,7 @@ void TBuildingToolLayout::RefreshColoring() {
   SetTextScaleIn(page, "ColorTitle", ScaleToFit(menu ? Translate(menu->Caption) : std::string(), titleScale, 385));
   page->SetCaption("ColorName", current ? current->Name : std::string());
 
-  const TBTLColorGroup* group = menu ? colorCatalog.FindGroup(menu->Group) : nullptr;
+  const TBTLColorGroup* group = menu ? document.Catalog().FindGroup(menu->Group) : nullptr;
   page->SetVisible("ColorPicker", false);
   swatchColors_.fill(nullptr);
   int n = 0;
@@ -94,7 +94,7 @@ void TBuildingToolLayout::RefreshColoring() {
     if (member && member->Enabled) ++n;
   }
 
-  const std::int32_t covering = building ? building->Covering : 0;
+  const std::int32_t covering = document.Shed().Covering;
   const bool roofLike = item != "Guttering" && item != "Flashing";
   const TSwatchLayout layout = SwatchLayoutFor(n, covering, roofLike);
   TGLTexture* samples = RendererTexture(static_cast<int>(SceneTexture::Colors));
@@ -161,14 +161,13 @@ void TBuildingToolLayout::OnSwatchClick(int index) {
   TBTLColor* color = swatchColors_[static_cast<std::size_t>(index)];
   if (!color) return;
   // A part without a slot of its own (the downpipes) changes nothing.
-  if (colorObject) colorObject->SetSlot(page->ActiveItem, color);
+  document.Colors().SetSlot(page->ActiveItem, color);
   RefreshColoring();
   ApplyChange(TChange::Colors);
 }
 
 void TBuildingToolLayout::RefreshRoofTints() {
-  if (!building || !colorObject) return;
-  AlignRoofTints(colorCatalog, *colorObject, building->Covering);
+  AlignRoofTints(document.Catalog(), document.Colors(), document.Shed().Covering);
   RefreshColoring();
 }
 

@@ -11,7 +11,6 @@
 #include "designtool/ToolPages.h"
 #include "model/BuildingParams.h"
 #include "render/Renderer.h"
-#include "storage/Project.h"
 #include "ui/GLLayout.h"
 
 namespace quintrel {
@@ -67,21 +66,10 @@ TBuildingToolLayout::TBuildingToolLayout(TDesignToolHost* host) : host_(host ? h
 
 TBuildingToolLayout::~TBuildingToolLayout() {
   if (DesignTool == this) DesignTool = nullptr;
-  // Textures go only while their context lives.
-  if (Graphics && Graphics->Created && Graphics->MakeCurrent()) {
-    if (plainTexture_) DeleteTexture(*plainTexture_);
-    for (int i = 0; i < photos.Count(); ++i) {
-      TGLTexture picture;
-      picture.TexName = photos.Get(i)->TexName;
-      DeleteTexture(picture);
-    }
-  }
-  photos.Clear();
   locations.Clear();
-  if (building) building->SetObserver(nullptr);
-  // The solids keep pointers into the colour slots: the building goes first.
-  building.reset();
-  colorObject.reset();
+  // The design outlives the layouts and the tool's other members; nothing
+  // may tell the tool of it any more.
+  document.Shed().SetObserver(nullptr);
   visibleLayouts.Clear();
   layouts.Clear();
 }
@@ -149,9 +137,8 @@ void TBuildingToolLayout::ApplyChange(TChange change) {
       if (Graphics) Graphics->RebuildLists = 0;
       break;
     case TChange::MainStructure:
-      if (!building) return;
-      building->Regenerate(1);
-      building->RefreshSliders(false);
+      document.Shed().Regenerate(1);
+      document.Shed().RefreshSliders(false);
       SyncControls();
       break;
     case TChange::None:
@@ -160,8 +147,7 @@ void TBuildingToolLayout::ApplyChange(TChange change) {
 }
 
 void TBuildingToolLayout::SyncControls() {
-  if (!building) return;
-  const TBTLShed& b = *building;
+  const TBTLShed& b = document.Shed();
   RefreshTypePage();
 
   TGLLayout* addons = FindLayout("Addons");
@@ -240,10 +226,10 @@ void TBuildingToolLayout::SlidersRefreshed(const TBTLBuilding& b) {
 
 void TBuildingToolLayout::RearBeamSlotChosen(const TBTLBuilding&, const TBTLRailing* slot) {
   // A click beside every rear-beam slot lets the post go.
-  if (!slot || !building)
+  if (!slot)
     handles.HideHandles("");
   else
-    CreateRailingHandles(handles, *building, *slot);
+    CreateRailingHandles(handles, document.Shed(), *slot);
 }
 
 // --- Actions of the main window.
@@ -277,8 +263,7 @@ void TBuildingToolLayout::TurnView(double degrees) {
 }
 
 void TBuildingToolLayout::SetTwoPosts() {
-  if (!building) return;
-  building->EnterPostCount(2);
+  document.Shed().EnterPostCount(2);
   ShowPostCount();
   // The new count shows only after a regeneration.
   ApplyChange(TChange::MainStructure);
@@ -294,20 +279,16 @@ void TBuildingToolLayout::SendQuote() {
   if (SendQuoteHook) SendQuoteHook();
 }
 
-TProjectDesign TBuildingToolLayout::Project() {
-  if (Graphics) Graphics->StoreView(view);
-  view.dimensionsShown = dimensionsShown;
-  handedOutPhotoTextures_.clear();
-  for (int i = 0; i < photos.Count(); ++i)
-    if (photos.Get(i)->TexName != 0) handedOutPhotoTextures_.push_back(photos.Get(i)->TexName);
-  return TProjectDesign(*building, colorCatalog, *colorObject, quoteForm, site, photos, view);
+TDesignDocument& TBuildingToolLayout::SyncedDocument() {
+  if (Graphics) Graphics->StoreView(document.View);
+  return document;
 }
 
 void TBuildingToolLayout::ProjectView() {
-  if (!building || !Renderer || !Renderer->Camera) return;
+  if (!Renderer || !Renderer->Camera) return;
   const TViewProjector projector = Renderer->Camera->Projector();
-  building->Structure.ProjectAll(projector);
-  building->PickGeometry.ProjectObjects(projector);
+  document.Shed().Structure.ProjectAll(projector);
+  document.Shed().PickGeometry.ProjectObjects(projector);
 }
 
 }  // namespace quintrel

@@ -1,7 +1,8 @@
-// The design tool: the one object that owns the carport being designed, its
-// colours, every interface layout drawn over the 3D view, the menus and the
-// pointer interaction, the site photos, place and time and the customer's
-// quote data. One instance, `DesignTool`, made by the main window at start-up.
+// The design tool: the one object that owns the design being made (the
+// carport, its colours, the site photos, place and time and the customer's
+// quote data, in one document), every interface layout drawn over the 3D
+// view, the menus and the pointer interaction. One instance, `DesignTool`,
+// made by the application at start-up.
 //
 // Sections: construction and the drawing surface; menu model; change
 // categories; pointer input; window mode and photos; drawing (frame client);
@@ -18,22 +19,16 @@
 #include <vector>
 
 #include "core/MKList.h"
-#include "core/ViewState.h"
 #include "designtool/Handles.h"
 #include "designtool/ValueEntry.h"
 #include "designtool/WindowChrome.h"
+#include "document/DesignDocument.h"
 #include "model/AddOnPanel.h"
 #include "model/BuildingObserver.h"
-#include "model/ColorSlots.h"
-#include "model/Colors.h"
-#include "model/Shed.h"
-#include "quote/QuoteForm.h"
 #include "render/FrameClient.h"
 #include "render/Texture.h"
 #include "render/scene/BuildingDrawing.h"
-#include "site/Photo.h"
 #include "site/Places.h"
-#include "site/SiteValues.h"
 #include "ui/GLObject.h"
 #include "ui/Input.h"
 
@@ -48,7 +43,6 @@ class TGLCheckBox;
 class TGLRadioButton;
 class TGLSlider;
 class TDesignToolHost;
-struct TProjectDesign;
 
 // How far an edit reaches: every control that edits the design ends with one.
 enum class TChange : std::uint8_t {
@@ -72,11 +66,11 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
  public:
   // --- Construction and the drawing surface.
 
-  // Create: the initial values, the built-in places and the empty lists; no
-  // layout and no building yet. `host` (not owned) may be null: window
+  // Create: the initial values, the start-up design, the built-in places and
+  // the empty lists; no layout yet. `host` (not owned) may be null: window
   // commands, addresses and forms then do nothing.
   explicit TBuildingToolLayout(TDesignToolHost* host = nullptr);
-  // DestroyTool: photos, places, colour slots, building, catalogue, layouts.
+  // DestroyTool: places, layouts, then the design.
   ~TBuildingToolLayout() override;
   TBuildingToolLayout(const TBuildingToolLayout&) = delete;
   TBuildingToolLayout& operator=(const TBuildingToolLayout&) = delete;
@@ -219,11 +213,12 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   // Ctrl+B and the quote panel's "Send": runs `SendQuoteHook` when set.
   void SendQuote();
 
-  // The design for storage (open, save, links), by reference; the camera
-  // is copied into `view` first.
-  TProjectDesign Project();
-  // After a project was opened or a link applied through Project(): the
-  // camera from `view`, photo textures, roof tints, pages and menus.
+  // The design with the camera copied into its view: what opening, saving,
+  // links and the quote take.
+  TDesignDocument& SyncedDocument();
+  // After a project was opened or a link applied to SyncedDocument(): the
+  // camera from the document's view, photo textures, roof tints, pages and
+  // menus.
   void DesignReplaced();
   // Projects the building's structure and pickable geometry with the
   // camera of the last frame (after the camera moved).
@@ -246,29 +241,26 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   void Regenerated(const TBTLBuilding& building) override;
   void RearBeamSlotChosen(const TBTLBuilding& building, const TBTLRailing* slot) override;
 
-  // --- State, in the order the design tool has always held it.
-  TBTLColorCatalog colorCatalog;  // with the four colour groups
+  // --- State.
+  // The design: catalogue, colour slots, carport, customer data, site,
+  // photos and the view it stores (the live camera is Graphics'; see
+  // SyncedDocument). The carport's observer is the tool.
+  TDesignDocument document;
   TMKList<TGLLayout> layouts;     // every layout, in creation order
   TGLLayout* mainMenu = nullptr;
   TGLLayout* photoMenu = nullptr;
   TGLLayout* dimensionsPanel = nullptr;
   TGLLayout* addonsPanel = nullptr;
-  std::unique_ptr<TBTLObject> colorObject;  // the model's colour slots
   TMKList<TGLLayout> visibleLayouts{false};  // drawing and pointer order
-  TBTLQuoteForm quoteForm;
-  std::unique_ptr<TBTLShed> building;
   std::uint8_t showOverlays = 1;
   std::uint8_t sendConfirmation = 1;
-  TSiteValues site;  // date and time, azimuth, place, shadow
   TMKList<TBTLLocation> locations;
   int helpCard = kHelpCardFolded;  // 0 folded, 1 first page, 2 second page
   std::uint8_t leftDown = 0, rightDown = 0, dragged = 0;
   std::uint8_t hoverMinimise = 0, hoverClose = 0, hoverFullScreen = 0;
   std::uint8_t hoverClientLogo = 0, hoverMakerLogo = 0, hoverInfo = 0;
-  TBTLPhotoList photos;  // with currentPhoto, photoShown, photoMatching
   double photoPreviewRect[4] = {0, 0, 0, 0};  // left, top, width, height
   int selectedPost = 0;
-  std::uint8_t dimensionsShown = 1;
   std::uint32_t dimensionsToggledAt = 0;
   int language = 1;
   int hoverLanguage = 0;
@@ -276,9 +268,6 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   std::uint32_t dialogClosedAt = 0;
   // 1 once the start panel was accepted or a design was given at start-up.
   std::uint8_t started = 0;
-
-  // The camera and scenery as a design stores them (see Project()).
-  TViewState view;
 
   // The quote request (SendQuoteFromTool) unless a test replaces it; run by
   // SendQuote.
@@ -315,9 +304,6 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   int dragX_ = 0;
   int dragY_ = 0;
   bool regenerating_ = false;
-  // The photos' textures when the design was last handed out: opening a
-  // project destroys those photos, DesignReplaced deletes their textures.
-  std::vector<std::uint32_t> handedOutPhotoTextures_;
 };
 
 // The one instance; null before start-up creates it and after shutdown.

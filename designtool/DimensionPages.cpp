@@ -31,8 +31,7 @@ void OnDimensionChange(TGLSlider* slider) {
 }
 
 void OnDimensionRelease(TBuildingToolLayout& tool, TGLSlider* slider) {
-  if (!tool.building) return;
-  TBTLShed& b = *tool.building;
+  TBTLShed& b = tool.document.Shed();
   b.SetAddBeams(false);
   SetCheckedIn(tool.FindLayout("Beams"), "AddBeams", false);
 
@@ -67,7 +66,7 @@ void OnDimensionRelease(TBuildingToolLayout& tool, TGLSlider* slider) {
 TGLLayout* BuildDimensionsPage(TBuildingToolLayout& tool, int H) {
   TGLLayout* page = AddLayout(tool, "Dimensions", 140, H - 320, 518, 230);
   AddBackground(*page, "DimensionSelector", 515, 226);
-  const TBTLShed* b = tool.building.get();
+  const TBTLShed* b = &tool.document.Shed();
   const auto addSlider = [&](const char* name, int x, int y, int w, int min, int max, double metres) {
     // Construction truncates; the synchronisation at the end of the
     // construction sets the rounded value.

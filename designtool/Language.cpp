@@ -153,7 +153,7 @@ void TBuildingToolLayout::ApplyLanguage(int code) {
   if (code >= kPolish && code <= kFrench) {
     SetInterfaceLanguage(LanguageCode(code));
     if (Panels) Panels->SelectLanguage(code);
-    if (building) building->BillboardLanguage = LanguageCode(code);
+    document.Shed().BillboardLanguage = LanguageCode(code);
   }
   const int lang = language;
 
@@ -236,11 +236,11 @@ void TBuildingToolLayout::ApplyLanguage(int code) {
   }
 
   if (TGLLayout* time = FindLayout("Time")) {
-    const std::string text = DateTimeText(site.dateTime);
+    const std::string text = DateTimeText(document.Site.dateTime);
     time->SetCaption("TimeValue", text.size() >= 16 ? text.substr(11, 5) : std::string());
     time->SetCaption("DateValue", text.substr(0, 10));
   }
-  colorCatalog.TranslateNames([](const std::string& label) { return Translate(label); });
+  document.Catalog().TranslateNames([](const std::string& label) { return Translate(label); });
   host_->TranslateCustomerForm();
 
   // A refresh may rebuild the visible list: work from a copy.

@@ -13,7 +13,6 @@
 #include "model/Parameters.h"
 #include "model/RailingManager.h"
 #include "render/Renderer.h"
-#include "storage/Project.h"
 #include "ui/InfoLinks.h"
 
 namespace quintrel {
@@ -46,10 +45,10 @@ void OnDimensionsMenuClick(TBuildingToolLayout& tool, TGLButton* button) {
   if (!page) return;
   page->ActiveItem = button->Name;
   RunRefresh(page);
-  if (button->Name == "BeamsDim" && Graphics && tool.building) {
+  if (button->Name == "BeamsDim" && Graphics) {
     // Looking at the posts from the front.
     Graphics->Rig->Angle = 0.0;
-    Graphics->Rig->EyeHeight = tool.building->Height / 2;
+    Graphics->Rig->EyeHeight = tool.document.Shed().Height / 2;
     Graphics->Distance = 7.0;
     Graphics->PanX = 0.0;
     Graphics->PanY = 0.0;
@@ -65,7 +64,8 @@ void OnSubMenuClick(TBuildingToolLayout& tool, const char* holder, TGLButton* bu
 }
 
 void OnMeasureClick(TBuildingToolLayout& tool) {
-  tool.dimensionsShown = !tool.dimensionsShown;
+  std::uint8_t& shown = tool.document.View.dimensionsShown;
+  shown = !shown;
   tool.dimensionsToggledAt = tool.Host()->TickCount();
 }
 
@@ -96,25 +96,21 @@ void ChoosePhotoAdjustment(TBuildingToolLayout& tool, TGLButton* button) {
 }
 
 void OnPhotoCancel(TBuildingToolLayout& tool, TGLButton*) {
-  if (Graphics) Graphics->StoreView(tool.view);
-  tool.photos.Cancel(tool.view);
-  if (Graphics) Graphics->ApplyView(tool.view);
+  if (Graphics) Graphics->StoreView(tool.document.View);
+  tool.document.Photos.Cancel(tool.document.View);
+  if (Graphics) Graphics->ApplyView(tool.document.View);
   tool.SetPhotoMatching(false);
 }
 
 void OnPhotoAccept(TBuildingToolLayout& tool, TGLButton*) {
-  if (Graphics) Graphics->StoreView(tool.view);
-  tool.photos.Accept(tool.view);
+  if (Graphics) Graphics->StoreView(tool.document.View);
+  tool.document.Photos.Accept(tool.document.View);
   tool.SetPhotoMatching(false);
 }
 
 void OnPhotoRemove(TBuildingToolLayout& tool, TGLButton*) {
-  if (TBTLPhoto* photo = tool.photos.currentPhoto) {
-    TGLTexture texture;
-    texture.TexName = photo->TexName;
-    DeleteTexture(texture);
-  }
-  tool.photos.RemoveCurrent();
+  // The picture's texture goes with the photo.
+  tool.document.Photos.RemoveCurrent();
   tool.SetPhotoMatching(false);
 }
 
@@ -295,14 +291,14 @@ void TBuildingToolLayout::RefreshMainMenu() {
   handles.HideHandles("");
   // A page opened anew starts without a chosen slot (the rear-post page
   // would otherwise mark the post chosen there last).
-  if (building && building->AddOns) building->AddOns->ClearLastSlot();
+  if (document.Shed().AddOns) document.Shed().AddOns->ClearLastSlot();
   RenderFrame();
   ProjectView();
 
   const std::string item = mainMenu->ActiveItem;
   SelectOnlyButton(mainMenu, item);
   visibleLayouts.Clear();
-  if (photos.photoMatching) {
+  if (document.Photos.photoMatching) {
     ShowLayout("PhotoMatchingMenu");
     return;
   }
@@ -358,10 +354,9 @@ void TBuildingToolLayout::RefreshDimensionPages(TGLLayout* page) {
     HideLayout("Dimensions");
     HideLayout("Beams");
     ShowLayout("RearBeams");
-    if (building) {
-      building->Store.Set(kMainBeamHandleA, 0, building->RearOffset);
-      building->Store.Set(kMainBeamHandleB, 0, building->RearOffset);
-    }
+    TBTLShed& shed = document.Shed();
+    shed.Store.Set(kMainBeamHandleA, 0, shed.RearOffset);
+    shed.Store.Set(kMainBeamHandleB, 0, shed.RearOffset);
     handles.HideHandles("");
   }
 }
@@ -402,9 +397,9 @@ void TBuildingToolLayout::RefreshOptionPages(TGLLayout* page) {
 
 void TBuildingToolLayout::RefreshQuote(TGLLayout* quote) {
   if (!quote) return;
-  if (quoteForm.IsFilledIn()) {
-    quote->SetCaption("A1", quoteForm.Name);
-    quote->SetCaption("A2", quoteForm.Email);
+  if (document.QuoteForm.IsFilledIn()) {
+    quote->SetCaption("A1", document.QuoteForm.Name);
+    quote->SetCaption("A2", document.QuoteForm.Email);
   } else {
     quote->SetCaption("A1", Translate("[kliknij i wype\xB3nij dane]")); // [kliknij i wypełnij dane]
     quote->SetCaption("A2", "");
@@ -413,7 +408,9 @@ void TBuildingToolLayout::RefreshQuote(TGLLayout* quote) {
   quote->SetCaption("AFQ", Translate("Zapytanie o wycen\xEA")); // Zapytanie o wycenę
 }
 
-void TBuildingToolLayout::OpenCustomerForm() { host_->ShowCustomerForm(quoteForm.Name, quoteForm.Email); }
+void TBuildingToolLayout::OpenCustomerForm() {
+  host_->ShowCustomerForm(document.QuoteForm.Name, document.QuoteForm.Email);
+}
 
 void TBuildingToolLayout::AcceptStart() {
   started = 1;

@@ -55,12 +55,13 @@ TGLLayout* BuildTimePage(TBuildingToolLayout& tool, int H) {
   TGLSlider* azimuth = page->AddSlider("Azimuth", 280, 145, 210, 30, 0, 360, 10, 0, 255, 255, 255, 255);
   azimuth->MinorTicks = 10;
   azimuth->OnChange = azimuth->OnRelease = [&tool](TGLSlider*) { tool.ApplyAzimuthSlider(); };
-  page->AddCheckBox("Shadow", "Cie\xF1", 380, 15, 100, tool.site.shadow != 0, 0.6, 255, 255, 255, 255)->OnClick = // Cień
+  const bool shadow = tool.document.Site.shadow != 0;
+  page->AddCheckBox("Shadow", "Cie\xF1", 380, 15, 100, shadow, 0.6, 255, 255, 255, 255)->OnClick = // Cień
       [&tool](TGLCheckBox* box, bool) { tool.SetShadow(box->Checked); };
   AddTextAt(*page, "L1", "Czas", 20, 50, 1.0);
   AddTextAt(*page, "L2", "Data", 250, 50, 1.0);
   AddTextAt(*page, "L3", "Lokacja:", 20, 110, 1.0);
-  AddTextAt(*page, "City", tool.site.cityName, 140, 110, 1.0, kYellow);
+  AddTextAt(*page, "City", tool.document.Site.cityName, 140, 110, 1.0, kYellow);
   AddTextAt(*page, "L4", "Azymut:", 20, 140, 1.0);
   AddTextAt(*page, "AzimuthValue", "0\xB0 [N]", 140, 140, 1.0, kYellow); // 0° [N]
   AddTextAt(*page, "TimeValue", "12:00", 155, 50, 1.0, kYellow);

@@ -24,7 +24,7 @@ std::uint8_t Alpha(double a) { return static_cast<std::uint8_t>(std::lround(a * 
 
 // One picture of `texture` drawn in `color`, scaled to w x h when they are
 // given.
-void DrawPicture(TGLTexture* texture, int srcX, int srcY, int srcW, int srcH, int x, int y, TColor4 color,
+void DrawPicture(const TGLTexture* texture, int srcX, int srcY, int srcW, int srcH, int x, int y, TColor4 color,
                  int w = -1, int h = -1) {
   TGLSprite sprite("", x, y, srcX, srcY, srcW, srcH, texture, 0);
   if (w >= 0) sprite.DstW = w;
@@ -77,7 +77,7 @@ void TBuildingToolLayout::FillQuad(double left, double top, double right, double
 
 TBuildingView TBuildingToolLayout::BuildingView() const {
   TBuildingView v;
-  v.Shadow = site.shadow != 0;
+  v.Shadow = document.Site.shadow != 0;
   const TGLLayout* options = FindLayout("Options");
   v.TimePageShown = OpenMenuItem() == "Options" && options && options->ActiveItem == "Time";
   v.Overlays.AddOnPanel = OpenAddOnPanel();
@@ -86,7 +86,7 @@ TBuildingView TBuildingToolLayout::BuildingView() const {
   v.Overlays.SelectedPost = selectedPost;
   // The preview shows the carport alone: no dimension chains, no outline.
   v.Overlays.DimensionsAlpha =
-      showOverlays ? DimensionFade(dimensionsShown != 0, dimensionsToggledAt, host_->TickCount()) : 0;
+      showOverlays ? DimensionFade(document.View.dimensionsShown != 0, dimensionsToggledAt, host_->TickCount()) : 0;
   v.Overlays.HoverOutline = showOverlays && OpenMenuItem().empty();
   v.Overlays.GroundKind = Graphics ? Graphics->GroundKind : 1;
   return v;
@@ -97,11 +97,11 @@ TBuildingView TBuildingToolLayout::BuildingView() const {
 void TBuildingToolLayout::DrawChrome(TGraphics& g) {
   const TSurface s = Surface();
   TGLTexture* atlas = InterfaceAtlas();
-  if (!photos.photoMatching && showOverlays) {
+  if (!document.Photos.photoMatching && showOverlays) {
     // The labels once more over the frame, where they reach out of the view.
     const TPixelRect view = ViewportInClient(s);
-    for (int i = 0; i < photos.Count(); ++i) {
-      const TBTLPhoto* photo = photos.Get(i);
+    for (int i = 0; i < document.Photos.Count(); ++i) {
+      const TBTLPhoto* photo = document.Photos.Get(i);
       DrawPicture(atlas, kPhotoLabel.x, kPhotoLabel.y, kPhotoLabel.w, kPhotoLabel.h,
                   static_cast<int>(photo->LabelX) + view.x, static_cast<int>(photo->LabelY) + view.y, kLabelGrey);
     }
@@ -146,9 +146,9 @@ void TBuildingToolLayout::DrawChrome(TGraphics& g) {
 // --- Viewport 2D pass before the model (view pixels).
 
 void TBuildingToolLayout::DrawPhotoPreview(TGraphics& g) {
-  const TBTLPhoto* photo = photos.currentPhoto;
-  if (!photo || !photos.photoShown) return;
-  const TPhotoBackdrop b = PhotoBackdrop(photo->TexWidth, photo->TexHeight, Surface());
+  const TBTLPhoto* photo = document.Photos.currentPhoto;
+  if (!photo || !document.Photos.photoShown) return;
+  const TPhotoBackdrop b = PhotoBackdrop(photo->Picture->TexWidth, photo->Picture->TexHeight, Surface());
   photoPreviewRect[0] = b.FrameLeft();
   photoPreviewRect[1] = b.FrameTop();
   photoPreviewRect[2] = b.FrameWidth();
@@ -156,11 +156,9 @@ void TBuildingToolLayout::DrawPhotoPreview(TGraphics& g) {
   FillQuad(b.FrameLeft(), b.FrameTop(), b.FrameLeft() + b.FrameWidth(), b.FrameTop() + b.FrameHeight(),
            kOpaqueWhite);
   // A photo that did not decode has no texture: only its frame shows.
-  if (photo->TexName == 0) return;
-  TGLTexture picture;
-  picture.TexName = photo->TexName;
-  picture.TexWidth = picture.TexHeight = kPhotoPictureSize;
-  DrawPicture(&picture, 0, 0, kPhotoPictureSize, kPhotoPictureSize, static_cast<int>(std::lround(b.Left())),
+  const TGLTexture* picture = PhotoTexture(*photo);
+  if (!picture) return;
+  DrawPicture(picture, 0, 0, kPhotoPictureSize, kPhotoPictureSize, static_cast<int>(std::lround(b.Left())),
               static_cast<int>(std::lround(b.Top())), kOpaqueWhite, static_cast<int>(std::lround(b.Width)),
               static_cast<int>(std::lround(b.Height)));
 }
@@ -168,32 +166,31 @@ void TBuildingToolLayout::DrawPhotoPreview(TGraphics& g) {
 // --- The carport, through the scene's drawer.
 
 void TBuildingToolLayout::DrawPickGeometry(TGraphics&) {
-  if (building) drawer_.DrawPickGeometry(*building);
+  drawer_.DrawPickGeometry(document.Shed());
 }
 
-void TBuildingToolLayout::UpdateSunlight(TGraphics& g) { drawer_.UpdateSunlight(g, site, BuildingView()); }
+void TBuildingToolLayout::UpdateSunlight(TGraphics& g) { drawer_.UpdateSunlight(g, document.Site, BuildingView()); }
 
 void TBuildingToolLayout::DrawScene(TGraphics& g) {
-  if (building) drawer_.DrawScene(g, *building, BuildingView());
+  drawer_.DrawScene(g, document.Shed(), BuildingView());
 }
 
 void TBuildingToolLayout::DrawRailings(TGraphics&) {
-  if (building) drawer_.DrawRailings(*building);
+  drawer_.DrawRailings(document.Shed());
 }
 
 void TBuildingToolLayout::DrawSecondGeometry(TGraphics&) {
-  if (building) drawer_.DrawSecondGeometry(*building);
+  drawer_.DrawSecondGeometry(document.Shed());
 }
 
 void TBuildingToolLayout::DrawBuildingOverlays(TGraphics& g) {
-  if (building) drawer_.DrawOverlays(g, *building, BuildingView());
+  drawer_.DrawOverlays(g, document.Shed(), BuildingView());
   if (showOverlays) handles.DrawHandles();
 }
 
 bool TBuildingToolLayout::BuildingSize(double& width, double& length) const {
-  if (!building) return false;
-  width = building->Width;
-  length = building->Length;
+  width = document.Shed().Width;
+  length = document.Shed().Length;
   return true;
 }
 
@@ -215,19 +212,19 @@ void TBuildingToolLayout::DrawOverlays(TGraphics& g) {
   DrawPicture(InterfaceAtlas(), src.x, src.y, src.w, src.h, card.Screen.x + 1, card.Screen.y + 1,
               {255, 255, 255, Alpha(0.7)});
   DrawLayouts(visibleLayouts);
-  if (building) building->Structure.UpdateAll();
-  if (started && building) {
+  document.Shed().Structure.UpdateAll();
+  if (started) {
     const bool high = helpCard == 0 || g.FullWindow;
-    DrawTextAt(building->Name, high ? 240 : 120, high ? 5 : 55, 1.0, {255, 255, 153, Alpha(0.8)});
+    DrawTextAt(document.Shed().Name, high ? 240 : 120, high ? 5 : 55, 1.0, {255, 255, 153, Alpha(0.8)});
   }
-  if (!photos.photoMatching) DrawThumbnails();
-  if (photos.photoMatching)
+  if (!document.Photos.photoMatching) DrawThumbnails();
+  if (document.Photos.photoMatching)
     DrawPicture(InterfaceAtlas(), 0, 446, 270, 60, 0, g.Height - 160, {255, 255, 255, Alpha(0.8)});
 }
 
 void TBuildingToolLayout::DrawTimberLegend(TGraphics& g) {
-  if (photos.photoMatching || !building || !building->ShowSections || !g.FullWindow || PostsPageShown()) return;
-  const int variant = building->Model3 ? 3 : building->Model2 ? 2 : 1;
+  if (document.Photos.photoMatching || !document.Shed().ShowSections || !g.FullWindow || PostsPageShown()) return;
+  const int variant = document.Shed().Model3 ? 3 : document.Shed().Model2 ? 2 : 1;
   const bool french = language == 4;
   const int boxWidth = french ? 400 : 360;
   const int boxHeight = variant == 3 ? 230 : 190;
@@ -254,9 +251,10 @@ void TBuildingToolLayout::DrawThumbnails() {
   TGLTexture* atlas = InterfaceAtlas();
   const double shift = OpenMenuItem() == "Options" ? 80 : 0;
   double y = 80;
-  for (int i = 0; i < photos.Count(); ++i) {
-    TBTLPhoto* photo = photos.Get(i);
-    const double r = photo->TexHeight > 0 ? static_cast<double>(photo->TexWidth) / photo->TexHeight : 1.0;
+  for (int i = 0; i < document.Photos.Count(); ++i) {
+    TBTLPhoto* photo = document.Photos.Get(i);
+    const TPhotoPicture& source = *photo->Picture;
+    const double r = source.TexHeight > 0 ? static_cast<double>(source.TexWidth) / source.TexHeight : 1.0;
     double w, h, cx = 55 + shift, cy, labelShift = 0;
     if (r > 1) {
       w = 100;
@@ -278,12 +276,17 @@ void TBuildingToolLayout::DrawThumbnails() {
     photo->ThumbTop = std::lround(cy - h / 2);
     photo->ThumbRight = std::lround(cx + w / 2);
     photo->ThumbBottom = std::lround(cy + h / 2);
-    TGLTexture picture;
-    picture.TexName = photo->TexName;
-    picture.TexWidth = picture.TexHeight = kPhotoPictureSize;
-    DrawPicture(&picture, 0, 0, kPhotoPictureSize, kPhotoPictureSize, static_cast<int>(photo->ThumbLeft),
-                static_cast<int>(photo->ThumbTop), {255, 255, 255, photo == photos.currentPhoto ? Alpha(1) : Alpha(0.5)},
-                static_cast<int>(photo->ThumbRight - photo->ThumbLeft),
+    // A photo without a texture shows a plain quad of the thumbnail's size.
+    static const TGLTexture untextured = [] {
+      TGLTexture none;
+      none.TexWidth = none.TexHeight = kPhotoPictureSize;
+      return none;
+    }();
+    const TGLTexture* picture = PhotoTexture(*photo);
+    const bool current = photo == document.Photos.currentPhoto;
+    DrawPicture(picture ? picture : &untextured, 0, 0, kPhotoPictureSize, kPhotoPictureSize,
+                static_cast<int>(photo->ThumbLeft), static_cast<int>(photo->ThumbTop),
+                {255, 255, 255, current ? Alpha(1) : Alpha(0.5)}, static_cast<int>(photo->ThumbRight - photo->ThumbLeft),
                 static_cast<int>(photo->ThumbBottom - photo->ThumbTop));
     if (Renderer) Renderer->PopTurn();
     photo->LabelX = photo->ThumbLeft - 20 + labelShift;

@@ -112,10 +112,10 @@ void TBuildingToolLayout::PlaceAfterRegeneration() {
   TGLLayout* rear = FindLayout("RearBeams");
   TGLLayout* dimensionsMenu = FindLayout("DimensionsMenu");
   // Not while the building is made, before its pages exist.
-  if (!Graphics || !building || !beams || !rear || !dimensionsMenu || !dimensionsMenu->FindButton("BeamsDim") ||
+  if (!Graphics || !beams || !rear || !dimensionsMenu || !dimensionsMenu->FindButton("BeamsDim") ||
       !beams->FindPanel("BeamsSelector") || !rear->FindPanel("RearBeamsSelector"))
     return;
-  const TBTLShed& b = *building;
+  const TBTLShed& b = document.Shed();
   const int W = Graphics->Width;
   const int H = Graphics->Height;
   const bool full = Graphics->FullWindow != 0;

@@ -157,12 +157,13 @@ bool TBuildingToolLayout::PointerDown(int x, int y, TShiftState shift) {
       return true;
     }
   }
-  if (LeftButtonAlone(shift) && photos.photoShown && !photos.photoMatching) {
+  if (LeftButtonAlone(shift) && document.Photos.photoShown && !document.Photos.photoMatching) {
     const double* r = photoPreviewRect;
     // The thumbnails lie over the enlarged photo (in the full window it
     // reaches under them): a click on one is the thumbnail's.
     bool overThumbnail = false;
-    for (int i = 0; i < photos.Count(); ++i) overThumbnail = overThumbnail || InsideThumbnail(*photos.Get(i), x, y);
+    for (int i = 0; i < document.Photos.Count(); ++i)
+      overThumbnail = overThumbnail || InsideThumbnail(*document.Photos.Get(i), x, y);
     if (!overThumbnail && x >= r[0] && x <= r[0] + r[2] && y >= r[1] && y <= r[1] + r[3]) {
       SetPhotoMatching(true);
       return true;
@@ -171,30 +172,30 @@ bool TBuildingToolLayout::PointerDown(int x, int y, TShiftState shift) {
   if (handles.HandlesPress(PointerGround(x, y))) return true;
   const TAddOnPanel panel = OpenAddOnPanel();
   TPoint2D ground;
-  if (building && building->AddOns && panel != TAddOnPanel::None && GroundPoint(x, y, ground))
-    building->AddOns->Click(ground, panel);
+  if (document.Shed().AddOns && panel != TAddOnPanel::None && GroundPoint(x, y, ground))
+    document.Shed().AddOns->Click(ground, panel);
   dragged = 0;
 
-  if (LeftButtonAlone(shift) && !photos.photoMatching) {
-    for (int i = 0; i < photos.Count(); ++i) {
-      TBTLPhoto* photo = photos.Get(i);
+  if (LeftButtonAlone(shift) && !document.Photos.photoMatching) {
+    for (int i = 0; i < document.Photos.Count(); ++i) {
+      TBTLPhoto* photo = document.Photos.Get(i);
       if (!InsideThumbnail(*photo, x, y)) continue;
-      if (photo == photos.currentPhoto && photos.photoShown) {
-        photos.photoShown = 0;
+      if (photo == document.Photos.currentPhoto && document.Photos.photoShown) {
+        document.Photos.photoShown = 0;
         SelectPhoto(nullptr);
       } else {
-        photos.photoShown = 1;
+        document.Photos.photoShown = 1;
         SelectPhoto(photo);
       }
       return true;
     }
   }
-  if (RightButtonAlone(shift) && !photos.photoMatching) {
-    for (int i = 0; i < photos.Count(); ++i) {
-      TBTLPhoto* photo = photos.Get(i);
+  if (RightButtonAlone(shift) && !document.Photos.photoMatching) {
+    for (int i = 0; i < document.Photos.Count(); ++i) {
+      TBTLPhoto* photo = document.Photos.Get(i);
       if (!InsideThumbnail(*photo, x, y)) continue;
       SelectPhoto(photo);
-      photos.photoShown = 1;
+      document.Photos.photoShown = 1;
       SetPhotoMatching(true);
       break;
     }
@@ -218,14 +219,14 @@ bool TBuildingToolLayout::PointerMove(int x, int y, TShiftState shift) {
   if (handles.HandlesMove(PointerGround(x, y))) return true;
   const TAddOnPanel panel = OpenAddOnPanel();
   TPoint2D ground;
-  if (building && building->AddOns && panel != TAddOnPanel::None && GroundPoint(x, y, ground))
-    building->AddOns->Hover(ground, panel);
+  if (document.Shed().AddOns && panel != TAddOnPanel::None && GroundPoint(x, y, ground))
+    document.Shed().AddOns->Hover(ground, panel);
 
   bool overThumbnail = false;
-  for (int i = 0; i < photos.Count(); ++i) {
-    TBTLPhoto* photo = photos.Get(i);
+  for (int i = 0; i < document.Photos.Count(); ++i) {
+    TBTLPhoto* photo = document.Photos.Get(i);
     const bool inside = InsideThumbnail(*photo, x, y);
-    if (!photos.photoMatching) photo->Hovered = inside;
+    if (!document.Photos.photoMatching) photo->Hovered = inside;
     overThumbnail = overThumbnail || inside;
   }
   if ((leftDown || rightDown) && overThumbnail) return true;
@@ -236,7 +237,7 @@ bool TBuildingToolLayout::PointerMove(int x, int y, TShiftState shift) {
       if (RightButtonAlone(shift)) gesture = TGesture::Pan;
       if (LeftButtonAlone(shift)) gesture = TGesture::Orbit;
     } else {
-      const bool matching = photos.photoMatching && photos.photoShown && photos.currentPhoto;
+      const bool matching = document.Photos.photoMatching && document.Photos.photoShown && document.Photos.currentPhoto;
       if (RightButtonAlone(shift)) gesture = matching ? TGesture::Orbit : TGesture::Pan;
       if (LeftButtonAlone(shift)) {
         gesture = TGesture::Orbit;
@@ -267,10 +268,10 @@ bool TBuildingToolLayout::PointerMove(int x, int y, TShiftState shift) {
       RenderFrame();
       ProjectView();
     }
-    if (!photos.photoShown && building) {
+    if (!document.Photos.photoShown) {
       // A pointing hand over a linked object (the billboards).
-      building->Hovered = PickObject(building->PickGeometry, "x", x, y);
-      host_->SetPointerShape(building->Hovered ? TPointerShape::PointingHand : TPointerShape::Arrow);
+      document.Shed().Hovered = PickObject(document.Shed().PickGeometry, "x", x, y);
+      host_->SetPointerShape(document.Shed().Hovered ? TPointerShape::PointingHand : TPointerShape::Arrow);
     }
   }
   dragX_ = x;
@@ -295,9 +296,8 @@ bool TBuildingToolLayout::Wheel(int delta, int x, int y) {
 }
 
 bool TBuildingToolLayout::DoubleClick(int x, int y) {
-  if (photos.photoShown) return false;
-  if (!building) return true;
-  const TBTLObject3D* picked = PickObject(building->PickGeometry, "x", x, y);
+  if (document.Photos.photoShown) return false;
+    const TBTLObject3D* picked = PickObject(document.Shed().PickGeometry, "x", x, y);
   if (picked && !picked->Link.empty()) OpenAddress(picked->Link);
   return true;
 }
@@ -316,16 +316,16 @@ void TBuildingToolLayout::SetFullScreen(bool on) {
 }
 
 void TBuildingToolLayout::SetPhotoMatching(bool on) {
-  if (Graphics) Graphics->StoreView(view);
-  photos.SetPhotoMatching(on, view);
-  if (Graphics) Graphics->ApplyView(view);
+  if (Graphics) Graphics->StoreView(document.View);
+  document.Photos.SetPhotoMatching(on, document.View);
+  if (Graphics) Graphics->ApplyView(document.View);
   RefreshMainMenu();
 }
 
 void TBuildingToolLayout::SelectPhoto(TBTLPhoto* photo) {
-  if (Graphics) Graphics->StoreView(view);
-  photos.SelectPhoto(photo, view);
-  if (Graphics) Graphics->ApplyView(view);
+  if (Graphics) Graphics->StoreView(document.View);
+  document.Photos.SelectPhoto(photo, document.View);
+  if (Graphics) Graphics->ApplyView(document.View);
 }
 
 std::string ClientSiteAddress() { return GetSetting("client_site", "https://velmora.example/"); }

@@ -27,30 +27,26 @@ int PostIndexOf(const std::string& name) {
 double CentimetresToMetres(int centimetres) { return RoundDecimals(centimetres / 100.0, 2); }
 
 void OnPostShiftChange(TBuildingToolLayout& tool, TGLSlider* slider) {
-  if (!tool.building) return;
   const int v = slider->Value;
   slider->Owner->SetCaption("MVLabel", ShiftLabel(v, true));
   const int post = tool.selectedPost;
   // Posts beyond the arrays have no shift of their own.
-  if (post >= 0 && post < kPostControls) tool.building->PostShift[post] = CentimetresToMetres(v);
+  if (post >= 0 && post < kPostControls) tool.document.Shed().PostShift[post] = CentimetresToMetres(v);
 }
 
 void OnWallOffsetChange(TBuildingToolLayout& tool, TGLSlider* slider) {
-  if (!tool.building) return;
   slider->Owner->SetCaption("MVLabel2", ShiftLabel(slider->Value, false));
-  tool.building->WallOffset = CentimetresToMetres(slider->Value);
+  tool.document.Shed().WallOffset = CentimetresToMetres(slider->Value);
 }
 
 void OnRearOffsetChange(TBuildingToolLayout& tool, TGLSlider* slider) {
-  if (!tool.building) return;
   tool.handles.HideHandles("");
   slider->Owner->SetCaption("MVLabel3", ShiftLabel(slider->Value, false));
-  tool.building->RearOffset = CentimetresToMetres(slider->Value);
+  tool.document.Shed().RearOffset = CentimetresToMetres(slider->Value);
 }
 
 void OnWallPostClick(TBuildingToolLayout& tool, TGLCheckBox* box) {
-  if (!tool.building) return;
-  TBTLShed& b = *tool.building;
+  TBTLShed& b = tool.document.Shed();
   const bool on = box->Checked;  // the toolkit has already inverted it
   if (box->Name == "All") {
     // Each post as SetWallPost does it, with a single regeneration at the end.
@@ -64,16 +60,14 @@ void OnWallPostClick(TBuildingToolLayout& tool, TGLCheckBox* box) {
 }
 
 void OnAutoPostsClick(TBuildingToolLayout& tool, TGLCheckBox* box) {
-  if (!tool.building) return;
-  tool.building->SetAutoPosts(box->Checked);
+  tool.document.Shed().SetAutoPosts(box->Checked);
   tool.ApplyChange(TChange::MainStructure);
   tool.SelectPost(tool.selectedPost);
   tool.ShowPostCount();
 }
 
 void OnAddBeamsClick(TBuildingToolLayout& tool, TGLCheckBox* box) {
-  if (!tool.building) return;
-  tool.building->SetAddBeams(box->Checked);
+  tool.document.Shed().SetAddBeams(box->Checked);
   tool.ApplyChange(TChange::MainStructure);
   tool.SelectPost(tool.selectedPost);
   tool.ShowPostCount();
@@ -167,8 +161,8 @@ TGLLayout* BuildRearBeamsPage(TBuildingToolLayout& tool, int H) {
 
 void TBuildingToolLayout::SelectPost(int index) {
   selectedPost = index;
-  if (TGLLayout* beams = FindLayout("Beams"); beams && building) {
-    const double shift = index >= 0 && index < kPostControls ? building->PostShift[index] : 0.0;
+  if (TGLLayout* beams = FindLayout("Beams"); beams) {
+    const double shift = index >= 0 && index < kPostControls ? document.Shed().PostShift[index] : 0.0;
     const int v = static_cast<int>(RoundHalfUp(shift * 100));
     beams->SetCaption("MVLabel", ShiftLabel(v, true));
     SetSliderIn(beams, "Movement", v);
@@ -178,22 +172,21 @@ void TBuildingToolLayout::SelectPost(int index) {
 
 void TBuildingToolLayout::ShowPostCount() {
   TGLLayout* beams = FindLayout("Beams");
-  if (!beams || !building) return;
-  beams->SetCaption("CntColumnValueLabel", std::to_string(building->PostCount));
-  SetCheckedIn(beams, "CntColumnAuto", building->AutoPosts);
+  if (!beams) return;
+  beams->SetCaption("CntColumnValueLabel", std::to_string(document.Shed().PostCount));
+  SetCheckedIn(beams, "CntColumnAuto", document.Shed().AutoPosts);
 }
 
 void TBuildingToolLayout::SetWallPost(int index, bool on) {
-  if (!building) return;
-  building->SetWallPost(index, on);
-  SetCheckedIn(FindLayout("Addons"), "D1", building->PostsByWall);
-  building->Regenerate(0);
+  document.Shed().SetWallPost(index, on);
+  SetCheckedIn(FindLayout("Addons"), "D1", document.Shed().PostsByWall);
+  document.Shed().Regenerate(0);
 }
 
 void TBuildingToolLayout::RefreshWallOffset() {
   TGLLayout* beams = FindLayout("Beams");
-  if (!beams || !building) return;
-  const int v = static_cast<int>(ToControlUnits(building->WallOffset, 100));
+  if (!beams) return;
+  const int v = static_cast<int>(ToControlUnits(document.Shed().WallOffset, 100));
   beams->SetCaption("MVLabel2", ShiftLabel(v, false));
   SetSliderIn(beams, "Movement2", v);
 }

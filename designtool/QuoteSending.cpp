@@ -12,9 +12,9 @@
 
 namespace quintrel {
 
-const TBTLQuoteForm& TDesignToolQuoteHost::QuoteForm() const { return tool_.quoteForm; }
-const TBTLShed& TDesignToolQuoteHost::Shed() const { return *tool_.building; }
-const TBTLObject& TDesignToolQuoteHost::Colors() const { return *tool_.colorObject; }
+const TBTLQuoteForm& TDesignToolQuoteHost::QuoteForm() const { return tool_.document.QuoteForm; }
+const TBTLShed& TDesignToolQuoteHost::Shed() const { return tool_.document.Shed(); }
+const TBTLObject& TDesignToolQuoteHost::Colors() const { return tool_.document.Colors(); }
 bool TDesignToolQuoteHost::SendConfirmation() const { return tool_.sendConfirmation != 0; }
 
 std::string TDesignToolQuoteHost::UserFilePath(std::string_view baseName) {
@@ -22,8 +22,7 @@ std::string TDesignToolQuoteHost::UserFilePath(std::string_view baseName) {
 }
 
 bool TDesignToolQuoteHost::SaveProject(const std::string& path) {
-  TProjectDesign project = tool_.Project();
-  return quintrel::SaveProject(path, project);
+  return quintrel::SaveProject(path, tool_.SyncedDocument());
 }
 
 std::string TDesignToolQuoteHost::MakePreview(const std::string& folder) {
@@ -60,7 +59,6 @@ void TDesignToolQuoteHost::CloseProgressPanel() {
 }
 
 TQuoteOutcome SendQuoteFromTool(TBuildingToolLayout& tool, const TQuoteService& service) {
-  if (!tool.building || !tool.colorObject) return {false, "the design tool has no design yet"};
   TDesignToolQuoteHost host(tool);
   return SendQuoteRequest(host, service);
 }

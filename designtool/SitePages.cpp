@@ -48,15 +48,15 @@ void TBuildingToolLayout::SyncBackgroundPage() {
 
 void TBuildingToolLayout::ShowSiteTime() {
   TGLLayout* page = FindLayout("Time");
-  SetCaptionIn(page, "TimeValue", ClockText(site.dateTime));
-  SetCaptionIn(page, "DateValue", CalendarDateText(site.dateTime));
+  SetCaptionIn(page, "TimeValue", ClockText(document.Site.dateTime));
+  SetCaptionIn(page, "DateValue", CalendarDateText(document.Site.dateTime));
 }
 
 void TBuildingToolLayout::ApplyTimeSlider() {
   TGLLayout* page = FindLayout("Time");
   const TGLSlider* slider = page ? page->FindSlider("TimeSl") : nullptr;
   if (!slider) return;
-  site.ApplyTimeSlider(slider->Value);
+  document.Site.ApplyTimeSlider(slider->Value);
   ShowSiteTime();
   ApplyChange(TChange::Colors);
 }
@@ -65,48 +65,45 @@ void TBuildingToolLayout::ApplyAzimuthSlider() {
   TGLLayout* page = FindLayout("Time");
   const TGLSlider* slider = page ? page->FindSlider("Azimuth") : nullptr;
   if (!slider) return;
-  site.azimuth = slider->Value;
-  SetCaptionIn(page, "AzimuthValue", AzimuthText(site.azimuth));
-  if (Graphics) Graphics->GroundAngle = site.azimuth;
+  document.Site.azimuth = slider->Value;
+  SetCaptionIn(page, "AzimuthValue", AzimuthText(document.Site.azimuth));
+  if (Graphics) Graphics->GroundAngle = document.Site.azimuth;
   // The regeneration redraws with new display lists: ground, pavement and
   // panorama are compiled turned.
-  if (building)
-    building->Regenerate(1);
-  else
-    ApplyChange(TChange::Colors);
+  document.Shed().Regenerate(1);
 }
 
 void TBuildingToolLayout::ChoosePlace() {
-  if (host_->ChoosePlace(site, locations)) dialogClosedAt = host_->TickCount();
-  SetCaptionIn(FindLayout("Time"), "City", site.cityName);
+  if (host_->ChoosePlace(document.Site, locations)) dialogClosedAt = host_->TickCount();
+  SetCaptionIn(FindLayout("Time"), "City", document.Site.cityName);
   ApplyChange(TChange::Colors);
 }
 
 void TBuildingToolLayout::ChooseDate() {
-  double chosen = site.dateTime;
+  double chosen = document.Site.dateTime;
   if (host_->ChooseDate(chosen) && !DateTimeText(chosen).empty()) {
-    site.SetDateTime(chosen);
+    document.Site.SetDateTime(chosen);
     dialogClosedAt = host_->TickCount();
     // The slider shows the new time of day; the next move starts from it.
-    SetSliderIn(FindLayout("Time"), "TimeSl", site.TimeSliderMinutes());
+    SetSliderIn(FindLayout("Time"), "TimeSl", document.Site.TimeSliderMinutes());
   }
   ShowSiteTime();
   ApplyChange(TChange::Colors);
 }
 
 void TBuildingToolLayout::SetShadow(bool on) {
-  site.shadow = on;
+  document.Site.shadow = on;
   ApplyChange(TChange::Colors);
 }
 
 void TBuildingToolLayout::RefreshSitePage() {
   TGLLayout* page = FindLayout("Time");
   if (!page) return;
-  SetSliderIn(page, "TimeSl", site.TimeSliderMinutes());
-  const double azimuth = std::isfinite(site.azimuth) ? std::trunc(site.azimuth) : 0.0;
+  SetSliderIn(page, "TimeSl", document.Site.TimeSliderMinutes());
+  const double azimuth = std::isfinite(document.Site.azimuth) ? std::trunc(document.Site.azimuth) : 0.0;
   SetSliderIn(page, "Azimuth", static_cast<int>(std::fmax(-1e6, std::fmin(1e6, azimuth))));
-  SetCaptionIn(page, "City", site.cityName);
-  SetCheckedIn(page, "Shadow", site.shadow != 0);
+  SetCaptionIn(page, "City", document.Site.cityName);
+  SetCheckedIn(page, "Shadow", document.Site.shadow != 0);
   ApplyTimeSlider();
   ApplyAzimuthSlider();
 }

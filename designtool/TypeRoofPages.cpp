@@ -31,10 +31,9 @@ struct TCoveringRadio {
 constexpr TCoveringRadio kCoveringRadios[] = {{"M1", 0}, {"M2", 1}, {"M3", 2}, {"M4", 4}};
 
 void SelectModel(TBuildingToolLayout& tool, const std::string& name) {
-  if (!tool.building) return;
   for (const TModelRadio& row : kModelRadios) {
     if (name != row.Name) continue;
-    TBTLShed& b = *tool.building;
+    TBTLShed& b = tool.document.Shed();
     b.Model2 = row.Model2;
     if (row.ArchedRoof) b.Arched = 1;
     b.SetType(row.TypeCode, true, row.Model3);
@@ -44,18 +43,16 @@ void SelectModel(TBuildingToolLayout& tool, const std::string& name) {
 }
 
 void OnRoofShapeClick(TBuildingToolLayout& tool, const std::string& name) {
-  if (!tool.building) return;
-  TBTLShed& b = *tool.building;
+  TBTLShed& b = tool.document.Shed();
   b.Arched = name != "K2";
   b.Wavy = name == "K3" ? 1 : 0;
   tool.ApplyChange(TChange::MainStructure);
 }
 
 void OnCoveringClick(TBuildingToolLayout& tool, const std::string& name) {
-  if (!tool.building) return;
   for (const TCoveringRadio& row : kCoveringRadios) {
     if (name != row.Name) continue;
-    tool.building->Covering = row.Covering;
+    tool.document.Shed().Covering = row.Covering;
     tool.RefreshRoofTints();
     tool.ApplyChange(TChange::MainStructure);
     return;
@@ -126,8 +123,7 @@ TGLLayout* BuildRoofPage(TBuildingToolLayout& tool, int H) {
 }
 
 void TBuildingToolLayout::RefreshTypePage() {
-  if (!building) return;
-  const TBTLShed& b = *building;
+  const TBTLShed& b = document.Shed();
   if (TGLLayout* type = FindLayout("Type")) {
     for (const TModelRadio& row : kModelRadios) {
       // Model2 and Model3 together (possible only from a file) match none.
@@ -145,8 +141,7 @@ void TBuildingToolLayout::RefreshTypePage() {
 }
 
 void TBuildingToolLayout::TypeChanged(const TBTLBuilding&) {
-  if (!building) return;
-  const TBTLShed& b = *building;
+  const TBTLShed& b = document.Shed();
   const bool semiDetached = b.TypeCode == "T1";
   const bool french = language == 4;
 

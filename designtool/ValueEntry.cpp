@@ -94,11 +94,10 @@ void TValueEntry::Open(const TGLButton& button) {
 }
 
 bool TValueEntry::OpenValueDialog(const TGLButton& button) {
-  TBTLShed* building = tool_.building.get();
-  if (!building) return false;
+  TBTLShed& building = tool_.document.Shed();
   // Typed dimensions and shifts go without the additional beams, whether or
   // not the typed value is then accepted.
-  building->SetAddBeams(false);
+  building.SetAddBeams(false);
   SetCheckedIn(tool_.FindLayout("Beams"), "AddBeams", false);
 
   const TRequester* requester = FindRequester(button.Name);
@@ -107,26 +106,23 @@ bool TValueEntry::OpenValueDialog(const TGLButton& button) {
   if (requester->NeedsPost && tool_.selectedPost < 0) return false;
   const TBuildingParam* param = FindParam(requester->Param);
   if (!param) return false;
-  const double metres = ParamValue(*building, *param, FieldIndex(*param));
+  const double metres = ParamValue(building, *param, FieldIndex(*param));
   Show(button.Name, {Translate(kValueCaption), Translate(requester->Word) + " [cm]",
                      std::to_string(ToControlUnits(metres, 100)), Translate("Akceptuj"), Translate("Anuluj")});
   return true;
 }
 
 void TValueEntry::OpenPostCountDialog(const TGLButton& button) {
-  const TBTLShed* building = tool_.building.get();
-  if (!building) return;
+  const TBTLShed& building = tool_.document.Shed();
   const std::string range =
-      " [min:  " + std::to_string(kMinimumCount) + ", max: " + std::to_string(building->MaxPostCount()) + "]";
+      " [min:  " + std::to_string(kMinimumCount) + ", max: " + std::to_string(building.MaxPostCount()) + "]";
   Show(button.Name, {Translate(kCountCaption), Translate("Ilo\x9C\xE6") + range,  // Ilość
-                     std::to_string(building->PostCount), Translate("Akceptuj"), Translate("Anuluj")});
+                     std::to_string(building.PostCount), Translate("Akceptuj"), Translate("Anuluj")});
 }
 
 void TValueEntry::OpenModuleCountDialog(const TGLButton& button) {
-  const TBTLShed* building = tool_.building.get();
-  if (!building) return;
   Show(button.Name, {Translate(kCountCaption), Translate("Ilo\x9C\xE6 modu\xB3\xF3w"),  // Ilość modułów
-                     std::to_string(building->ModuleCount), Translate("Akceptuj"), Translate("Anuluj")});
+                     std::to_string(tool_.document.Shed().ModuleCount), Translate("Akceptuj"), Translate("Anuluj")});
 }
 
 int TValueEntry::FieldIndex(const TBuildingParam& param) const {
@@ -147,11 +143,10 @@ bool TValueEntry::AcceptValue(const std::string& typed) {
     ShowMessage(InvalidIntegerMessage(typed));
     return false;
   }
-  TBTLShed* building = tool_.building.get();
   const TRequester* requester = FindRequester(requester_);
-  if (!building || !requester) return false;
+  if (!requester) return false;
   if (requester->NeedsPost && tool_.selectedPost < 0) return false;
-  TBTLShed& b = *building;
+  TBTLShed& b = tool_.document.Shed();
 
   switch (requester->Kind) {
     case TEntryKind::Millimetres:

@@ -66,26 +66,15 @@ inline constexpr TModelDefaults kModelDefaults[] = {
 };
 const TModelDefaults& ModelDefaults(TBuildingType type, int variant);
 
-class TBTLBuilding {
- public:
+// The building's parameter fields as plain values: what a design keeps of
+// the building. Copies are independent and compare equal field by field; the
+// carport that regenerates its geometry from them derives from TBTLBuilding.
+struct TBuildingFields {
   // Entries of the per-post arrays: the largest post count with its own
   // shift, wall post and radio button.
   static constexpr int ArrayCount = 10;
-  static constexpr int MinModules = 2;
-  static constexpr int MaxModules = 8;
 
-  // Sets every parameter to its default from the parameter table.
-  explicit TBTLBuilding(std::string name);
-  virtual ~TBTLBuilding() = default;
-  TBTLBuilding(const TBTLBuilding&) = delete;
-  TBTLBuilding& operator=(const TBTLBuilding&) = delete;
-
-  // The type change and the regeneration belong to the concrete carport; the
-  // generic building has neither.
-  virtual void SetType(std::string_view code, bool reset, bool model3) {}
-  virtual void Regenerate(std::uint8_t flag) {}
-
-  // --- The parameter fields, in the order the building declares them. Their
+  // In the order the building declares them. Their
   // defaults, units and ranges live in the parameter table
   // (model/BuildingParams.h); lengths are metres unless said otherwise.
   double Width = 0;
@@ -129,6 +118,29 @@ class TBTLBuilding {
 
   // Handle values kept across regenerations.
   TBTLParameters Store;
+
+  bool operator==(const TBuildingFields&) const = default;
+};
+
+class TBTLBuilding : public TBuildingFields {
+ public:
+  static constexpr int MinModules = 2;
+  static constexpr int MaxModules = 8;
+
+  // Sets every parameter to its default from the parameter table.
+  explicit TBTLBuilding(std::string name);
+  virtual ~TBTLBuilding() = default;
+  TBTLBuilding(const TBTLBuilding&) = delete;
+  TBTLBuilding& operator=(const TBTLBuilding&) = delete;
+
+  // The type change and the regeneration belong to the concrete carport; the
+  // generic building has neither.
+  virtual void SetType(std::string_view code, bool reset, bool model3) {}
+  virtual void Regenerate(std::uint8_t flag) {}
+
+  // The fields alone, to copy out of or into the building.
+  TBuildingFields& Fields() { return *this; }
+  const TBuildingFields& Fields() const { return *this; }
 
   // --- Derived from the fields. A type code other than "T1".."T3" counts as
   // the default type "T2", so no reader ever meets a fourth type.

@@ -13,6 +13,7 @@ namespace quintrel {
 namespace {
 
 using B = TBTLBuilding;
+using Fields = TBuildingFields;
 
 // The wall-offset slider spans from 120 cm to 15 cm inside the width, which
 // counts in whole centimetres.
@@ -175,21 +176,21 @@ const TBuildingParam* FindParam(std::string_view name) {
 }
 
 int ParamSize(const TBuildingParam& param) {
-  return std::holds_alternative<TPostDoubles B::*>(param.Field) || std::holds_alternative<TPostBytes B::*>(param.Field)
-             ? TBTLBuilding::ArrayCount
-             : 1;
+  const bool perPost = std::holds_alternative<TPostDoubles Fields::*>(param.Field) ||
+                       std::holds_alternative<TPostBytes Fields::*>(param.Field);
+  return perPost ? TBTLBuilding::ArrayCount : 1;
 }
 
-bool IsTextParam(const TBuildingParam& param) { return std::holds_alternative<std::string B::*>(param.Field); }
+bool IsTextParam(const TBuildingParam& param) { return std::holds_alternative<std::string Fields::*>(param.Field); }
 
-double ParamValue(const TBTLBuilding& b, const TBuildingParam& param, int index) {
+double ParamValue(const TBuildingFields& b, const TBuildingParam& param, int index) {
   if (index < 0 || index >= ParamSize(param)) return 0;
   return std::visit(
       [&](auto field) -> double {
         using F = decltype(field);
-        if constexpr (std::is_same_v<F, std::string B::*>)
+        if constexpr (std::is_same_v<F, std::string Fields::*>)
           return 0;
-        else if constexpr (std::is_same_v<F, TPostDoubles B::*> || std::is_same_v<F, TPostBytes B::*>)
+        else if constexpr (std::is_same_v<F, TPostDoubles Fields::*> || std::is_same_v<F, TPostBytes Fields::*>)
           return (b.*field)[index];
         else
           return b.*field;
@@ -197,20 +198,20 @@ double ParamValue(const TBTLBuilding& b, const TBuildingParam& param, int index)
       param.Field);
 }
 
-void SetParamValue(TBTLBuilding& b, const TBuildingParam& param, double value, int index) {
+void SetParamValue(TBuildingFields& b, const TBuildingParam& param, double value, int index) {
   if (index < 0 || index >= ParamSize(param)) return;
   std::visit(
       [&](auto field) {
         using F = decltype(field);
-        if constexpr (std::is_same_v<F, double B::*>)
+        if constexpr (std::is_same_v<F, double Fields::*>)
           b.*field = value;
-        else if constexpr (std::is_same_v<F, std::int32_t B::*>)
+        else if constexpr (std::is_same_v<F, std::int32_t Fields::*>)
           b.*field = ToInt32(value);
-        else if constexpr (std::is_same_v<F, std::uint8_t B::*>)
+        else if constexpr (std::is_same_v<F, std::uint8_t Fields::*>)
           b.*field = ToByte(value);
-        else if constexpr (std::is_same_v<F, TPostDoubles B::*>)
+        else if constexpr (std::is_same_v<F, TPostDoubles Fields::*>)
           (b.*field)[index] = value;
-        else if constexpr (std::is_same_v<F, TPostBytes B::*>)
+        else if constexpr (std::is_same_v<F, TPostBytes Fields::*>)
           (b.*field)[index] = ToByte(value);
       },
       param.Field);
@@ -225,13 +226,13 @@ void WriteParam(TBTLBuilding& b, const TBuildingParam& param, double value, int 
   }
 }
 
-std::string ParamText(const TBTLBuilding& b, const TBuildingParam& param) {
-  if (auto* field = std::get_if<std::string B::*>(&param.Field)) return b.**field;
+std::string ParamText(const TBuildingFields& b, const TBuildingParam& param) {
+  if (auto* field = std::get_if<std::string Fields::*>(&param.Field)) return b.**field;
   return {};
 }
 
-void SetParamText(TBTLBuilding& b, const TBuildingParam& param, std::string text) {
-  if (auto* field = std::get_if<std::string B::*>(&param.Field)) b.**field = std::move(text);
+void SetParamText(TBuildingFields& b, const TBuildingParam& param, std::string text) {
+  if (auto* field = std::get_if<std::string Fields::*>(&param.Field)) b.**field = std::move(text);
 }
 
 bool HasParamRange(const TBuildingParam& param) { return param.HasRange || !param.Choices.empty(); }
@@ -261,7 +262,7 @@ bool ParamOffered(const TBuildingParam& param, TBuildingType type) {
   return (param.Types & (1u << (static_cast<unsigned>(type) - 1))) != 0;
 }
 
-void SetParamDefaults(TBTLBuilding& b) {
+void SetParamDefaults(TBuildingFields& b) {
   for (const TBuildingParam& p : kParams) {
     if (IsTextParam(p)) {
       if (p.DefaultText) SetParamText(b, p, p.DefaultText);

@@ -43,12 +43,12 @@ struct TControlRange {
   std::int64_t Max = 0;
 };
 
-using TPostDoubles = double[TBTLBuilding::ArrayCount];
-using TPostBytes = std::uint8_t[TBTLBuilding::ArrayCount];
+using TPostDoubles = double[TBuildingFields::ArrayCount];
+using TPostBytes = std::uint8_t[TBuildingFields::ArrayCount];
 
 using TParamField =
-    std::variant<double TBTLBuilding::*, std::int32_t TBTLBuilding::*, std::uint8_t TBTLBuilding::*,
-                 std::string TBTLBuilding::*, TPostDoubles TBTLBuilding::*, TPostBytes TBTLBuilding::*>;
+    std::variant<double TBuildingFields::*, std::int32_t TBuildingFields::*, std::uint8_t TBuildingFields::*,
+                 std::string TBuildingFields::*, TPostDoubles TBuildingFields::*, TPostBytes TBuildingFields::*>;
 
 struct TBuildingParam {
   const char* Name;  // the field's name, as the project file and quote know it
@@ -97,17 +97,17 @@ bool IsTextParam(const TBuildingParam& param);
 
 // A numeric field's value (entry `index` of an array); 0 for texts and for an
 // index outside the field.
-double ParamValue(const TBTLBuilding& building, const TBuildingParam& param, int index = 0);
+double ParamValue(const TBuildingFields& building, const TBuildingParam& param, int index = 0);
 // Writes a numeric field as it is, keeping no ties: for readers that restore
 // a whole design. Integers truncate toward zero and saturate; bytes keep 0 ..
 // 255; an index outside the field or a text field changes nothing.
-void SetParamValue(TBTLBuilding& building, const TBuildingParam& param, double value, int index = 0);
+void SetParamValue(TBuildingFields& building, const TBuildingParam& param, double value, int index = 0);
 // Writes as the interface does: through the tie-keeping writer if the field
 // has one, else as SetParamValue.
 void WriteParam(TBTLBuilding& building, const TBuildingParam& param, double value, int index = 0);
 
-std::string ParamText(const TBTLBuilding& building, const TBuildingParam& param);
-void SetParamText(TBTLBuilding& building, const TBuildingParam& param, std::string text);
+std::string ParamText(const TBuildingFields& building, const TBuildingParam& param);
+void SetParamText(TBuildingFields& building, const TBuildingParam& param, std::string text);
 
 // The range the field's controls allow now, in model units (radios: their
 // smallest and largest value); {0, 0} for an unbounded field.
@@ -124,6 +124,6 @@ TControlRange SliderRange(const TBuildingParam& param, const TBTLBuilding& build
 bool ParamOffered(const TBuildingParam& param, TBuildingType type);
 
 // Every field to its default (the name only when the table gives one).
-void SetParamDefaults(TBTLBuilding& building);
+void SetParamDefaults(TBuildingFields& building);
 
 }  // namespace quintrel

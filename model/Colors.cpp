@@ -161,6 +161,14 @@ void TBTLColorCatalog::TranslateNames(const std::function<std::string(const std:
   }
 }
 
+TBTLColor* TBTLColorCatalog::FindStoredColor(std::string_view name) const {
+  for (int i = 0; i < colors_.Count(); ++i)
+    if (StoredColorName(*colors_.Get(i)) == name) return colors_.Get(i);
+  return nullptr;
+}
+
+const std::string& StoredColorName(const TBTLColor& color) { return color.Label.empty() ? color.Name : color.Label; }
+
 TBTLColor* NthEnabled(const TBTLColorGroup* group, int n) {
   if (!group || n < 0) return nullptr;
   for (int i = 0; i < group->Colors.Count(); ++i) {

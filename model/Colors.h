@@ -59,6 +59,11 @@ class TBTLColorCatalog {
   // `last` does not follow). An empty result is discarded (null).
   TBTLColorGroup* MakeGroupFromRange(std::string groupName, std::string_view first, std::string_view last);
 
+  // The first colour, in catalogue order, stored under `name` (see
+  // StoredColorName); null if none. Unlike FindColor it never matches a
+  // translated name or a code, so a stored choice finds its own colour.
+  TBTLColor* FindStoredColor(std::string_view name) const;
+
   // The first group with that name, or null.
   TBTLColorGroup* FindGroup(std::string_view name) const;
 
@@ -74,6 +79,11 @@ class TBTLColorCatalog {
   TMKList<TBTLColor> colors_;
   TMKList<TBTLColorGroup> groups_;
 };
+
+// The name a choice of `color` is stored under: its Polish name, or its
+// display name when it was added without one. Kept through language
+// switches, so a stored design keeps its colours in any language.
+const std::string& StoredColorName(const TBTLColor& color);
 
 // The n-th colour of the group (from 0), counting only enabled colours;
 // null when there is none or no group.

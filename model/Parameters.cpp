@@ -3,12 +3,14 @@
 
 namespace quintrel {
 
-TBTLParameter* TBTLParameters::Find(std::int32_t kind, std::int32_t index) const {
-  for (int i = 0; i < items_.Count(); ++i) {
-    TBTLParameter* p = items_.Get(i);
-    if (p->Kind == kind && p->Index == index) return p;
-  }
+TBTLParameter* TBTLParameters::Find(std::int32_t kind, std::int32_t index) {
+  for (TBTLParameter& p : items_)
+    if (p.Kind == kind && p.Index == index) return &p;
   return nullptr;
+}
+
+const TBTLParameter* TBTLParameters::Find(std::int32_t kind, std::int32_t index) const {
+  return const_cast<TBTLParameters*>(this)->Find(kind, index);
 }
 
 void TBTLParameters::Set(std::int32_t kind, std::int32_t index, double value) {
@@ -20,7 +22,7 @@ void TBTLParameters::Set(std::int32_t kind, std::int32_t index, double value) {
 }
 
 void TBTLParameters::Append(std::int32_t kind, std::int32_t index, double value) {
-  items_.Add(new TBTLParameter{kind, index, value});
+  items_.push_back({kind, index, value});
 }
 
 }  // namespace quintrel

@@ -3,8 +3,7 @@
 #pragma once
 
 #include <cstdint>
-
-#include "core/MKList.h"
+#include <vector>
 
 namespace quintrel {
 
@@ -12,6 +11,8 @@ struct TBTLParameter {
   std::int32_t Kind = 0;   // which family of handle
   std::int32_t Index = 0;  // which member of the family
   double Value = 0;
+
+  bool operator==(const TBTLParameter&) const = default;
 };
 
 // The families of handles that keep a value here.
@@ -19,14 +20,14 @@ inline constexpr std::int32_t kRailingHandle = 1;    // index: the railing's num
 inline constexpr std::int32_t kMainBeamHandleA = 2;  // index 0
 inline constexpr std::int32_t kMainBeamHandleB = 3;  // index 0
 
+// A plain value: copies are independent and equal when they hold the same
+// records in the same order. A pointer from Find or Get lasts until the
+// next Set, Append or Clear.
 class TBTLParameters {
  public:
-  TBTLParameters() = default;
-  TBTLParameters(const TBTLParameters&) = delete;
-  TBTLParameters& operator=(const TBTLParameters&) = delete;
-
   // The first record with this kind and index, or null.
-  TBTLParameter* Find(std::int32_t kind, std::int32_t index) const;
+  TBTLParameter* Find(std::int32_t kind, std::int32_t index);
+  const TBTLParameter* Find(std::int32_t kind, std::int32_t index) const;
 
   // Updates the first matching record, or appends one.
   void Set(std::int32_t kind, std::int32_t index, double value);
@@ -35,13 +36,15 @@ class TBTLParameters {
   // exactly in stored order, duplicates included (Find then sees the first).
   void Append(std::int32_t kind, std::int32_t index, double value);
 
-  void Clear() { items_.Clear(); }
-  int Count() const { return items_.Count(); }
+  void Clear() { items_.clear(); }
+  int Count() const { return static_cast<int>(items_.size()); }
   // The record at position i in store order, or null outside 0 .. Count() - 1.
-  TBTLParameter* Get(int i) const { return items_.Get(i); }
+  const TBTLParameter* Get(int i) const { return i >= 0 && i < Count() ? &items_[i] : nullptr; }
+
+  bool operator==(const TBTLParameters&) const = default;
 
  private:
-  TMKList<TBTLParameter> items_;
+  std::vector<TBTLParameter> items_;
 };
 
 }  // namespace quintrel

@@ -369,4 +369,17 @@ void TBTLRailingManager::Restore(int railingStyle, const std::vector<TRailingRec
   TakeCopies();
 }
 
+TAddOnChoices TBTLRailingManager::Choices() const {
+  TAddOnChoices choices;
+  choices.RailingStyle = railingStyle_;
+  for (int i = 0; i < slots_.Count(); ++i) choices.Slots.push_back(Record(*slots_.Get(i)));
+  choices.BlindsAngle = BlindsAngle;
+  return choices;
+}
+
+void TBTLRailingManager::Restore(const TAddOnChoices& choices) {
+  BlindsAngle = choices.BlindsAngle;
+  Restore(choices.RailingStyle, choices.Slots);
+}
+
 }  // namespace quintrel

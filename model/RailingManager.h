@@ -27,6 +27,18 @@ struct TRailingRecord {
   double Length = 0;
   std::uint8_t Orientation = 0;
   std::uint8_t Active = 0;
+
+  bool operator==(const TRailingRecord&) const = default;
+};
+
+// What a design keeps of the add-ons: the railing design, each slot's
+// choice (in slot order) and the louvre slats' angle.
+struct TAddOnChoices {
+  int RailingStyle = kRailingBoards;
+  std::vector<TRailingRecord> Slots;
+  double BlindsAngle = 0;
+
+  bool operator==(const TAddOnChoices&) const = default;
 };
 
 struct TMarkerColor {
@@ -147,6 +159,11 @@ class TBTLRailingManager {
   TBTLRailing* Slot(int index) const { return slots_.Get(index); }
   static TRailingRecord Record(const TBTLRailing& slot);
   void Restore(int railingStyle, const std::vector<TRailingRecord>& records);
+  // All of it at once: the railing design, the current slots' records and
+  // the slat angle; and back (the slots' choices again after the next
+  // regeneration).
+  TAddOnChoices Choices() const;
+  void Restore(const TAddOnChoices& choices);
 
   // The remembered choices, in declaration order.
   int PreviousCount() const { return previous_.Count(); }

@@ -4,7 +4,7 @@
 #include "core/Vector.h"
 #include "render/Graphics.h"
 #include "site/Sun.h"
-#include "storage/DesignDocument.h"
+#include "document/DesignDocument.h"
 
 namespace quintrel {
 
@@ -27,30 +27,30 @@ void TBuildingFrameClient::ApplyDesign(TGraphics& g) {
   g.BackColor = {light.BackColor[0], light.BackColor[1], light.BackColor[2]};
   // The billboards are placed for the camera's heading, in the language the
   // shed was given.
-  design_.Shed->BillboardYaw = DegToRad(90 - g.Rig->Angle - g.GroundAngle);
-  design_.Shed->PlaceBillboards();
+  design_.Shed().BillboardYaw = DegToRad(90 - g.Rig->Angle - g.GroundAngle);
+  design_.Shed().PlaceBillboards();
   g.RebuildLists = 1;
 }
 
-void TBuildingFrameClient::DrawPickGeometry(TGraphics& g) { drawer_.DrawPickGeometry(*design_.Shed); }
+void TBuildingFrameClient::DrawPickGeometry(TGraphics& g) { drawer_.DrawPickGeometry(design_.Shed()); }
 
 void TBuildingFrameClient::UpdateSunlight(TGraphics& g) { drawer_.UpdateSunlight(g, design_.Site, View); }
 
-void TBuildingFrameClient::DrawScene(TGraphics& g) { drawer_.DrawScene(g, *design_.Shed, View); }
+void TBuildingFrameClient::DrawScene(TGraphics& g) { drawer_.DrawScene(g, design_.Shed(), View); }
 
-void TBuildingFrameClient::DrawRailings(TGraphics& g) { drawer_.DrawRailings(*design_.Shed); }
+void TBuildingFrameClient::DrawRailings(TGraphics& g) { drawer_.DrawRailings(design_.Shed()); }
 
-void TBuildingFrameClient::DrawSecondGeometry(TGraphics& g) { drawer_.DrawSecondGeometry(*design_.Shed); }
+void TBuildingFrameClient::DrawSecondGeometry(TGraphics& g) { drawer_.DrawSecondGeometry(design_.Shed()); }
 
 void TBuildingFrameClient::DrawBuildingOverlays(TGraphics& g) {
   TBuildingView view = View;
   if (!interfaceShown_) view.Overlays.DimensionsAlpha = 0;
-  drawer_.DrawOverlays(g, *design_.Shed, view);
+  drawer_.DrawOverlays(g, design_.Shed(), view);
 }
 
 bool TBuildingFrameClient::BuildingSize(double& width, double& length) const {
-  width = design_.Shed->Width;
-  length = design_.Shed->Length;
+  width = design_.Shed().Width;
+  length = design_.Shed().Length;
   return true;
 }
 

@@ -23,6 +23,27 @@ bool EndsWithA(std::string_view name) { return !name.empty() && name.back() == '
 
 }  // namespace
 
+TGLTexture::~TGLTexture() {
+  if (TexName != 0) glDeleteTextures(1, &TexName);
+}
+
+TGLTexture::TGLTexture(TGLTexture&& other) noexcept
+    : TexWidth(other.TexWidth),
+      TexHeight(other.TexHeight),
+      TexName(std::exchange(other.TexName, 0u)),
+      JpegCopy(std::move(other.JpegCopy)) {}
+
+TGLTexture& TGLTexture::operator=(TGLTexture&& other) noexcept {
+  if (this != &other) {
+    if (TexName != 0) glDeleteTextures(1, &TexName);
+    TexWidth = other.TexWidth;
+    TexHeight = other.TexHeight;
+    TexName = std::exchange(other.TexName, 0u);
+    JpegCopy = std::move(other.JpegCopy);
+  }
+  return *this;
+}
+
 bool SplitOpacityHalf(const TImageExt& picture, TImageExt& result) {
   result.Clear();
   const int half = picture.Height() / 2;
@@ -116,7 +137,7 @@ std::unique_ptr<TGLTexture> LoadPhotoTexture(const std::string& fileName) {
     ReportMissing(fileName);
     return texture;
   }
-  texture->JpegCopy = std::move(photo.JpegCopy);
+  texture->JpegCopy = std::move(photo.Picture->JpegCopy);
   texture->TexName = UploadTexture(picture);
   texture->TexWidth = source.Width();
   texture->TexHeight = source.Height();
@@ -126,7 +147,7 @@ std::unique_ptr<TGLTexture> LoadPhotoTexture(const std::string& fileName) {
 void RestorePhotoTexture(TGLTexture& texture) {
   if (texture.JpegCopy.empty()) return;
   TBTLPhoto photo;
-  photo.JpegCopy = texture.JpegCopy;
+  photo.Picture->JpegCopy = texture.JpegCopy;
   TImageExt picture;
   if (!photo.RestorePicture(picture)) return;
   // A new name, as the record's old one may belong to a context long gone.
@@ -134,10 +155,25 @@ void RestorePhotoTexture(TGLTexture& texture) {
 }
 
 bool RestorePhotoTexture(TBTLPhoto& photo) {
+  if (PhotoTexture(photo)) return true;
   TImageExt picture;
   if (!photo.RestorePicture(picture)) return false;
-  photo.TexName = UploadTexture(picture, photo.TexName);
-  return photo.TexName != 0;
+  AttachPhotoTexture(photo, picture);
+  return PhotoTexture(photo) != nullptr;
+}
+
+void AttachPhotoTexture(TBTLPhoto& photo, const TImageExt& picture) {
+  auto texture = std::make_shared<TGLTexture>();
+  texture->TexName = UploadTexture(picture);
+  if (texture->TexName == 0) return;
+  texture->TexWidth = picture.Width();
+  texture->TexHeight = picture.Height();
+  photo.Picture->Texture = std::move(texture);
+}
+
+const TGLTexture* PhotoTexture(const TBTLPhoto& photo) {
+  const TGLTexture* texture = photo.Picture->Texture.get();
+  return texture && texture->TexName != 0 ? texture : nullptr;
 }
 
 void BindTexture(const TGLTexture* texture) {
@@ -147,11 +183,6 @@ void BindTexture(const TGLTexture* texture) {
   }
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, texture->TexName);
-}
-
-void DeleteTexture(TGLTexture& texture) {
-  if (texture.TexName != 0) glDeleteTextures(1, &texture.TexName);
-  texture.TexName = 0;
 }
 
 }  // namespace quintrel

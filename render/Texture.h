@@ -22,7 +22,18 @@ enum class TPictureFormat : int {
   Png = 13,
 };
 
+// A texture record owns its OpenGL texture: destroying the record deletes
+// the texture, in whatever context is current then (the owner of the
+// shared objects destroys every record while the renderer's context is).
+// Records move but are never copied, so a name has one owner.
 struct TGLTexture {
+  TGLTexture() = default;
+  ~TGLTexture();
+  TGLTexture(const TGLTexture&) = delete;
+  TGLTexture& operator=(const TGLTexture&) = delete;
+  TGLTexture(TGLTexture&& other) noexcept;
+  TGLTexture& operator=(TGLTexture&& other) noexcept;
+
   // The picture's size in pixels; for an opacity-half picture the colour
   // half's; for a photo the size before it was scaled to 1024 x 1024.
   int TexWidth = 0;
@@ -62,10 +73,17 @@ std::unique_ptr<TGLTexture> LoadPhotoTexture(const std::string& fileName);
 // not decode leaves the record without texture.
 void RestorePhotoTexture(TGLTexture& texture);
 
-// The same for a site photo of the design: uploads its picture from the
-// JPEG copy into photo.TexName (a new name when it has none yet). False when
-// there is no copy or it does not decode.
+// The texture of a site photo's picture, made from its JPEG copy when the
+// picture has none yet (pictures never change, so one made stays right).
+// False when there is none and no copy or it does not decode.
 bool RestorePhotoTexture(TBTLPhoto& photo);
+
+// A photo's picture that was just scaled for its texture: the texture made
+// of it, kept with the picture. Needs a current context.
+void AttachPhotoTexture(TBTLPhoto& photo, const TImageExt& picture);
+
+// The texture kept with a photo's picture, or null.
+const TGLTexture* PhotoTexture(const TBTLPhoto& photo);
 
 // Uploads `picture` into texture `name` (generated when 0) with the standard
 // parameters; returns the name, 0 for an empty picture.
@@ -74,8 +92,5 @@ unsigned int UploadTexture(const TImageExt& picture, unsigned int name = 0);
 // Binds the texture and switches texturing on; a null record or one without
 // texture switches texturing off, so what follows draws untextured.
 void BindTexture(const TGLTexture* texture);
-
-// Deletes the record's OpenGL texture (if any) and forgets its name.
-void DeleteTexture(TGLTexture& texture);
 
 }  // namespace quintrel

@@ -41,10 +41,21 @@ void TBTLPhoto::RestorePose(TViewState& view) const {
   view.EyeHeight = EyeHeight;
 }
 
+void TBTLPhoto::SetPose(const TPhotoPose& pose) {
+  PanX = pose.PanX;
+  PanY = pose.PanY;
+  Distance = pose.Distance;
+  Angle = pose.Angle;
+  EyeHeight = pose.EyeHeight;
+}
+
 bool TBTLPhoto::MakePicture(const TImageExt& source, TImageExt& picture) {
-  TexWidth = source.Width();
-  TexHeight = source.Height();
-  JpegCopy.clear();
+  // Pictures are shared and never change: this photo gets a new one.
+  auto made = std::make_shared<TPhotoPicture>();
+  made->Path = Picture->Path;
+  made->TexWidth = source.Width();
+  made->TexHeight = source.Height();
+  Picture = made;
   picture.Clear();
   if (source.Empty() || !RescaleImage(source, kPhotoPictureSize, kPhotoPictureSize, picture)) return false;
   // The copy is encoded in memory: no file in the user's folder is needed
@@ -57,15 +68,15 @@ bool TBTLPhoto::MakePicture(const TImageExt& source, TImageExt& picture) {
   }
   std::vector<std::uint8_t> bytes;
   if (!EncodeJpeg(*encoded, kPhotoJpegQuality, bytes)) return false;
-  JpegCopy = std::move(bytes);
+  made->JpegCopy = std::move(bytes);
   return true;
 }
 
 bool TBTLPhoto::RestorePicture(TImageExt& picture) const {
   picture.Clear();
-  if (JpegCopy.empty()) return false;
+  if (Picture->JpegCopy.empty()) return false;
   TImageExt decoded;
-  if (!DecodeJpeg(JpegCopy, decoded)) return false;
+  if (!DecodeJpeg(Picture->JpegCopy, decoded)) return false;
   if (decoded.Width() == kPhotoPictureSize && decoded.Height() == kPhotoPictureSize) {
     picture = std::move(decoded);
     return true;
@@ -78,6 +89,18 @@ bool TBTLPhoto::RestorePicture(TImageExt& picture) const {
 std::string FileNameOf(const std::string& path) {
   const std::size_t slash = path.find_last_of("/\\");
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+TBTLPhotoList::TBTLPhotoList(const TBTLPhotoList& other) { *this = other; }
+
+TBTLPhotoList& TBTLPhotoList::operator=(const TBTLPhotoList& other) {
+  if (this == &other) return *this;
+  Clear();
+  for (int i = 0; i < other.Count(); ++i) photos_.Add(new TBTLPhoto(*other.Get(i)));
+  currentPhoto = Get(other.IndexOf(other.currentPhoto));
+  photoShown = other.photoShown;
+  photoMatching = other.photoMatching;
+  return *this;
 }
 
 int TBTLPhotoList::IndexOf(const TBTLPhoto* photo) const {
@@ -96,7 +119,7 @@ TBTLPhoto* TBTLPhotoList::Add(std::unique_ptr<TBTLPhoto> photo) {
 TBTLPhoto* TBTLPhotoList::LoadPhoto(const std::string& path, TImageExt* picture) {
   if (Full()) return nullptr;
   auto photo = std::make_unique<TBTLPhoto>();
-  photo->Path = path;
+  photo->Picture->Path = path;
   std::vector<std::uint8_t> bytes;
   TImageExt source;
   TImageExt scaled;
@@ -152,9 +175,30 @@ void TBTLPhotoList::Clear() {
   photoMatching = 0;
 }
 
-void TBTLPhotoList::TakeOver(TMKList<TBTLPhoto>& other) {
-  Clear();
-  photos_ = std::move(other);
+std::vector<TPhotoInput> TBTLPhotoList::Inputs() const {
+  std::vector<TPhotoInput> inputs;
+  for (int i = 0; i < Count(); ++i) inputs.push_back({Get(i)->Picture, Get(i)->Pose()});
+  return inputs;
+}
+
+void TBTLPhotoList::Restore(const std::vector<TPhotoInput>& inputs) {
+  const std::shared_ptr<TPhotoPicture> current = currentPhoto ? currentPhoto->Picture : nullptr;
+  TMKList<TBTLPhoto> restored;
+  TBTLPhoto* kept = nullptr;
+  for (const TPhotoInput& input : inputs) {
+    if (restored.Count() >= kMaxPhotos) break;
+    auto* photo = new TBTLPhoto;
+    if (input.Picture) photo->Picture = input.Picture;
+    photo->SetPose(input.Pose);
+    restored.Add(photo);
+    if (current && photo->Picture == current && !kept) kept = photo;
+  }
+  photos_ = std::move(restored);
+  currentPhoto = kept;
+  if (!kept) {
+    photoShown = 0;
+    photoMatching = 0;
+  }
 }
 
 }  // namespace quintrel

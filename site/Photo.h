@@ -22,31 +22,16 @@ inline constexpr int kPhotoJpegQuality = 100;
 // Shown (translated) when an eighth photo is asked for: "Max. 7 zdjęć".
 inline constexpr const char* kTooManyPhotosText = "Max. 7 zdj\xEA\xE6";
 
-class TBTLPhoto {
- public:
-  TBTLPhoto() = default;
-  TBTLPhoto(const TBTLPhoto&) = delete;
-  TBTLPhoto& operator=(const TBTLPhoto&) = delete;
+// The renderer's texture record (render/Texture.h). Site code only keeps
+// it with the picture it was made from; the record releases its OpenGL
+// texture itself when the last holder lets it go.
+struct TGLTexture;
 
-  // The camera pose: copies of the view's PanX, PanY, Distance, RigAngle and
-  // EyeHeight.
-  void StorePose(const TViewState& view);
-  void RestorePose(TViewState& view) const;
-
-  // Builds the picture from a decoded photo: notes its size, scales it to
-  // kPhotoPictureSize square with the bilinear filter into `picture` (same
-  // bytes per pixel, for the texture) and keeps a JPEG of it at quality 100.
-  // A picture that can't be scaled or encoded leaves no JPEG copy and yields
-  // false.
-  bool MakePicture(const TImageExt& source, TImageExt& picture);
-
-  // The texture picture again from the JPEG copy (after a project was read):
-  // kPhotoPictureSize square, 3 bytes per pixel. False, with `picture`
-  // empty, when there is no copy or it does not decode.
-  bool RestorePicture(TImageExt& picture) const;
-
-  bool HasJpegCopy() const { return !JpegCopy.empty(); }
-
+// What a photo file became: its source size and the scaled picture's JPEG
+// copy. A picture never changes once made, so every copy of a design that
+// shows the photo (copies of a photo list, snapshots of a design) keeps
+// this one record by reference instead of a copy of its bytes.
+struct TPhotoPicture {
   // The file the photo was loaded from; after a project was read, only its
   // file name.
   std::string Path;
@@ -55,8 +40,61 @@ class TBTLPhoto {
   std::int32_t TexHeight = 0;
   // The scaled picture as a JPEG file image; empty when there is none.
   std::vector<std::uint8_t> JpegCopy;
-  // The renderer's texture for the picture; 0 while there is none.
-  std::uint32_t TexName = 0;
+  // The renderer's texture of the picture; null until one is made. Derived
+  // from JpegCopy, so sharing it with the picture is sharing the picture.
+  std::shared_ptr<TGLTexture> Texture;
+};
+
+// The camera pose matched to a photo: copies of the view's PanX, PanY,
+// Distance, RigAngle and EyeHeight.
+struct TPhotoPose {
+  double PanX = 0;
+  double PanY = 0;
+  double Distance = 12.0;
+  double Angle = -135.0;  // degrees
+  double EyeHeight = 4.1;
+
+  bool operator==(const TPhotoPose&) const = default;
+};
+
+// One photo as a design keeps it: the shared picture and the pose.
+struct TPhotoInput {
+  std::shared_ptr<TPhotoPicture> Picture;
+  TPhotoPose Pose;
+
+  bool operator==(const TPhotoInput&) const = default;
+};
+
+// A photo of the list: the picture (shared, see TPhotoPicture), the pose and
+// where the thumbnail was last drawn. A copy shares the picture and has a
+// pose of its own.
+class TBTLPhoto {
+ public:
+  TBTLPhoto() : Picture(std::make_shared<TPhotoPicture>()) {}
+
+  // The camera pose: copies of the view's PanX, PanY, Distance, RigAngle and
+  // EyeHeight.
+  void StorePose(const TViewState& view);
+  void RestorePose(TViewState& view) const;
+  TPhotoPose Pose() const { return {PanX, PanY, Distance, Angle, EyeHeight}; }
+  void SetPose(const TPhotoPose& pose);
+
+  // Builds a new picture from a decoded photo: notes its size, scales it to
+  // kPhotoPictureSize square with the bilinear filter into `picture` (same
+  // bytes per pixel, for the texture) and keeps a JPEG of it at quality 100.
+  // A picture that can't be scaled or encoded leaves no JPEG copy and yields
+  // false. The path stays.
+  bool MakePicture(const TImageExt& source, TImageExt& picture);
+
+  // The texture picture again from the JPEG copy (after a project was read):
+  // kPhotoPictureSize square, 3 bytes per pixel. False, with `picture`
+  // empty, when there is no copy or it does not decode.
+  bool RestorePicture(TImageExt& picture) const;
+
+  bool HasJpegCopy() const { return !Picture->JpegCopy.empty(); }
+
+  // Never null.
+  std::shared_ptr<TPhotoPicture> Picture;
 
   // Where the thumbnail and its label were last drawn, in window pixels,
   // and whether the pointer is over it.
@@ -78,13 +116,15 @@ class TBTLPhoto {
 // The path without its folders (either separator).
 std::string FileNameOf(const std::string& path);
 
+// Copies of a list are independent lists of photos sharing their pictures;
+// the copy's current photo is the one at the same place.
 class TBTLPhotoList {
  public:
   static constexpr int kMaxPhotos = 7;
 
   TBTLPhotoList() = default;
-  TBTLPhotoList(const TBTLPhotoList&) = delete;
-  TBTLPhotoList& operator=(const TBTLPhotoList&) = delete;
+  TBTLPhotoList(const TBTLPhotoList& other);
+  TBTLPhotoList& operator=(const TBTLPhotoList& other);
 
   int Count() const { return photos_.Count(); }
   TBTLPhoto* Get(int index) const { return photos_.Get(index); }
@@ -120,9 +160,12 @@ class TBTLPhotoList {
   // Destroys every photo; none is current, shown or matched.
   void Clear();
 
-  // Replaces the photos with those of `other`, which must own them and is
-  // left empty; none is current, shown or matched.
-  void TakeOver(TMKList<TBTLPhoto>& other);
+  // The photos as a design keeps them: pictures and poses, in list order.
+  std::vector<TPhotoInput> Inputs() const;
+  // Replaces the photos with new ones of those pictures and poses. The
+  // current photo stays current (with the shown and matching states) when
+  // its picture is among them; otherwise none is current, shown or matched.
+  void Restore(const std::vector<TPhotoInput>& inputs);
 
   TBTLPhoto* currentPhoto = nullptr;
   // The current photo is drawn as the backdrop.

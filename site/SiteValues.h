@@ -39,6 +39,8 @@ struct TSiteValues {
   int TimeSliderMinutes() const;
   // Keeps the day, takes the time of day from the slider (minutes / 1440).
   void ApplyTimeSlider(int minutes);
+
+  bool operator==(const TSiteValues&) const = default;
 };
 
 // The day number of a calendar date (proleptic Gregorian).

@@ -17,9 +17,7 @@ class TBTLColorAccess final : public TColorCatalogAccess<TBTLColor> {
 
   TBTLColor* FindColor(std::string_view name) const override { return catalog_.FindColor(name); }
   // A colour added without a Polish name is stored under its display name.
-  std::string ColorName(const TBTLColor& color) const override {
-    return color.Label.empty() ? color.Name : color.Label;
-  }
+  std::string ColorName(const TBTLColor& color) const override { return StoredColorName(color); }
   TColorRgb ColorRgb(const TBTLColor& color) const override {
     return {color.Rgba.r, color.Rgba.g, color.Rgba.b};
   }

@@ -33,50 +33,30 @@
 namespace quintrel {
 namespace {
 
-// The design as the file stores it. Filled from the current design before a
-// read, so that fields an older file lacks keep the values the design holds,
-// and before a write.
-struct TProjectContent {
-  // A plain building: the type change on it only loads the field defaults,
-  // it owns no geometry and nobody watches it.
-  TBTLBuilding Building{"Shed"};
-  TBTLColor* RoofColor = nullptr;
-  TBTLColor* ConstructionColor = nullptr;
-  TBTLColor* FlashingColor = nullptr;
-  TBTLColor* GutteringColor = nullptr;
-  TBTLColor* SideColor = nullptr;
-  double BlindsAngle = 0;
-  TRailingList Railings;
-  bool RailingsRead = false;
-  TBTLQuoteForm QuoteForm;
-  TSiteValues Site;
-  TViewState View;
-  TMKList<TBTLPhoto> Photos;
-};
-
-// Every field of the parameter table, as it is: no ties, no clamps.
-void CopyBuildingFields(const TBTLBuilding& from, TBTLBuilding& to) {
-  for (const TBuildingParam& param : BuildingParams()) {
-    if (IsTextParam(param)) {
-      SetParamText(to, param, ParamText(from, param));
-    } else {
-      for (int i = 0; i < ParamSize(param); ++i) SetParamValue(to, param, ParamValue(from, param, i), i);
-    }
-  }
+// A colour choice through the container's colour reference: the catalogue
+// colour stored under the choice's name goes out; what a file names becomes
+// the choice, and a name the catalogue lacks leaves it as it was.
+void ExchangeColorChoice(TRecordTransfer& t, const char* key, std::string& choice, const TBTLColorCatalog& catalog,
+                         const TBTLColorAccess& access) {
+  TBTLColor* color = choice.empty() ? nullptr : catalog.FindStoredColor(choice);
+  t.Color(key, color, access);
+  if (t.Reading()) choice = color ? StoredColorName(*color) : std::string();
 }
 
-void CopyStore(const TBTLParameters& from, TBTLParameters& to) {
-  to.Clear();
-  for (int i = 0; i < from.Count(); ++i) {
-    const TBTLParameter* p = from.Get(i);
-    to.Append(p->Kind, p->Index, p->Value);
-  }
+// The stored type first loads its defaults, as the type page does without a
+// reset: the fields read after it overwrite them, and those an older file
+// lacks keep them.
+void LoadTypeDefaults(TBuildingFields& fields) {
+  TBTLBuilding typed("Shed");
+  typed.Fields() = fields;
+  typed.ApplyTypeDefaults(fields.TypeCode, false, false);
+  fields = typed.Fields();
 }
 
 // A file can hold any number; the generators are only made for the ranges
 // the pages allow, so a read value outside its field's fixed range is
 // brought inside it.
-void ClampToRanges(TBTLBuilding& building) {
+void ClampToRanges(TBuildingFields& building) {
   for (const TBuildingParam& param : BuildingParams()) {
     if (!param.HasRange || param.DynamicRange || !param.Choices.empty() || param.Derived || IsTextParam(param))
       continue;
@@ -98,36 +78,14 @@ std::string SystemName() {
 #endif
 }
 
-void Collect(const TProjectDesign& design, TProjectContent& c, bool writing) {
-  CopyBuildingFields(design.Shed, c.Building);
-  CopyStore(design.Parameters, c.Building.Store);
-  const TBTLObject& colors = design.Colors;
-  c.RoofColor = colors.Slot(kRoofTopSlot)->Current;
-  c.ConstructionColor = colors.Slot(kBeamsSlot)->Current;
-  c.FlashingColor = colors.Slot(kFlashingSlot)->Current;
-  c.GutteringColor = colors.Slot(kGutteringSlot)->Current;
-  c.SideColor = colors.Slot(kSidesSlot)->Current;
-  if (design.Railings) {
-    c.BlindsAngle = design.Railings->BlindsAngle;
-    if (writing) c.Railings = RailingsOf(*design.Railings);
-  }
-  c.QuoteForm = design.QuoteForm;
-  c.Site = design.Site;
-  c.View = design.View;
-  if (writing) {
-    // The design's photos are written where they are, not copied.
-    c.Photos = TMKList<TBTLPhoto>(false);
-    for (int i = 0; i < design.Photos.Count(); ++i) c.Photos.Add(design.Photos.Get(i));
-  }
-}
-
 // The whole project record, both directions. The numbers in the version
 // checks are the format versions that introduced each field; every field an
 // older file lacks says what it gets instead.
-bool ExchangeProject(TAppData& data, TProjectContent& c, const TBTLColorAccess& catalog, TRecordLog* log = nullptr) {
+bool ExchangeProject(TAppData& data, TDesignInputs& c, const TBTLColorCatalog& catalog, TRecordLog* log = nullptr) {
   TRecordTransfer t(data, log);
   const bool reading = t.Reading();
-  TBTLBuilding& b = c.Building;
+  const TBTLColorAccess access(catalog);
+  TBuildingFields& b = c.Building;
 
   std::uint32_t version = kProjectVersion;
   if (!reading) data.SetVersion(version);
@@ -152,10 +110,7 @@ bool ExchangeProject(TAppData& data, TProjectContent& c, const TBTLColorAccess& 
 
   t.Text("Name", b.Name);
   t.Text("TypeCode", b.TypeCode);
-  // The stored type first loads its defaults, as the type page does without
-  // a reset: the fields that follow overwrite them, and those an older file
-  // lacks keep them.
-  if (reading && t.Ok()) b.ApplyTypeDefaults(b.TypeCode, false, false);
+  if (reading && t.Ok()) LoadTypeDefaults(b);
   const std::pair<const char*, double*> lengths[] = {
       {"Width", &b.Width}, {"Length", &b.Length}, {"Height", &b.Height}, {"Height2", &b.Height2}};
   for (auto [key, length] : lengths) {
@@ -163,11 +118,12 @@ bool ExchangeProject(TAppData& data, TProjectContent& c, const TBTLColorAccess& 
     // Lengths are what their labels show.
     if (reading) *length = RoundDecimals(*length, 2);
   }
-  t.Color("roofColor", c.RoofColor, catalog);
-  t.Color("constructionColor", c.ConstructionColor, catalog);
-  t.Color("flashingColor", c.FlashingColor, catalog);
-  t.Color("gutteringColor", c.GutteringColor, catalog);
-  if (t.Since(222)) t.Color("sideColor", c.SideColor, catalog);  // older: the sides keep their colour
+  ExchangeColorChoice(t, "roofColor", c.Colors.RoofTop, catalog, access);
+  ExchangeColorChoice(t, "constructionColor", c.Colors.Beams, catalog, access);
+  ExchangeColorChoice(t, "flashingColor", c.Colors.Flashing, catalog, access);
+  ExchangeColorChoice(t, "gutteringColor", c.Colors.Guttering, catalog, access);
+  // Older: the sides keep their colour.
+  if (t.Since(222)) ExchangeColorChoice(t, "sideColor", c.Colors.Sides, catalog, access);
   t.Byte("Model2", b.Model2);
   if (t.Since(11))
     t.Byte("Model3", b.Model3);
@@ -192,7 +148,7 @@ bool ExchangeProject(TAppData& data, TProjectContent& c, const TBTLColorAccess& 
     t.Byte("MobileBlinds", b.MobileBlinds);
   else if (reading)
     b.MobileBlinds = 1;  // the blinds were always the movable kind before
-  if (t.Since(220)) t.Double("BlindsAngle", c.BlindsAngle);  // older: the slats keep their angle
+  if (t.Since(220)) t.Double("BlindsAngle", c.AddOns.BlindsAngle);  // older: the slats keep their angle
   t.Check(t.Ok() && ExchangeQuoteForm(data, c.QuoteForm, log));
 
   t.Int("PanoramaMode", c.View.PanoramaMode);
@@ -226,8 +182,7 @@ bool ExchangeProject(TAppData& data, TProjectContent& c, const TBTLColorAccess& 
     // switch and no add-on slots.
     t.Int("ModuleCount", b.ModuleCount);
     t.Byte("ShowPavement", c.View.ShowPavement);
-    t.Check(t.Ok() && ExchangeRailings(data, c.Railings, log));
-    c.RailingsRead = t.Ok();
+    t.Check(t.Ok() && ExchangeRailings(data, c.AddOns, log));
   }
   if (t.Since(216)) t.Byte("AddBeams", b.AddBeams);  // older: as the type change left it
   if (t.Since(9))
@@ -281,52 +236,25 @@ bool ExchangeProject(TAppData& data, TProjectContent& c, const TBTLColorAccess& 
   return t.Ok();
 }
 
-void Apply(TProjectContent& c, TProjectDesign& design) {
-  TBTLShed& shed = design.Shed;
-  // The shed's own type change resets its add-ons; the content already
-  // holds every field as the type change and the file left them.
-  shed.SetType(c.Building.TypeCode, false, false);
-  CopyBuildingFields(c.Building, shed);
-  CopyStore(c.Building.Store, design.Parameters);
-
-  TBTLObject& colors = design.Colors;
-  colors.Slot(kRoofTopSlot)->Current = c.RoofColor;
-  colors.Slot(kBeamsSlot)->Current = c.ConstructionColor;
-  colors.Slot(kFlashingSlot)->Current = c.FlashingColor;
-  colors.Slot(kGutteringSlot)->Current = c.GutteringColor;
-  colors.Slot(kSidesSlot)->Current = c.SideColor;
-
-  if (design.Railings) {
-    design.Railings->BlindsAngle = c.BlindsAngle;
-    if (c.RailingsRead) design.Railings->Restore(c.Railings.Style, c.Railings.Slots);
-  }
-
-  design.QuoteForm = c.QuoteForm;
-  design.Site = c.Site;
-  design.View = c.View;
-
-  // Stored photos come back with no picture on the card yet; the first one
-  // is shown and the camera takes its pose. Matching stays off.
-  design.Photos.TakeOver(c.Photos);
-  if (design.Photos.Count() > 0) {
-    design.Photos.photoShown = 1;
-    design.Photos.SelectPhoto(design.Photos.Get(0), design.View);
-  }
-
-  AlignRoofTints(design.Catalog, design.Colors, shed.Covering);
-  shed.Regenerate(1);
-}
-
-bool ReadAndApply(TAppData& data, TProjectDesign& design) {
-  TProjectContent content;
-  Collect(design, content, false);
-  const TBTLColorAccess catalog(design.Catalog);
-  const bool read = ExchangeProject(data, content, catalog);
+bool ReadAndApply(TAppData& data, TDesignDocument& design) {
+  TDesignInputs inputs = design.Inputs();
+  // What a file always replaces: the type change of a read design empties
+  // the add-on slots (a file from before them leaves none), and the photos.
+  inputs.AddOns.Slots.clear();
+  inputs.Photos.clear();
+  const bool read = ExchangeProject(data, inputs, design.Catalog());
   data.Finish();
   if (!read) return false;
-  ClampToRanges(content.Building);
-  content.BlindsAngle = std::clamp(content.BlindsAngle, 0.0, 90.0);
-  Apply(content, design);
+  ClampToRanges(inputs.Building);
+  inputs.AddOns.BlindsAngle = std::clamp(inputs.AddOns.BlindsAngle, 0.0, 90.0);
+  design.Restore(inputs);
+  // The first stored photo is shown and the camera takes its pose; matching
+  // stays off.
+  TBTLPhotoList& photos = design.Photos;
+  if (photos.Count() > 0) {
+    photos.photoShown = 1;
+    photos.SelectPhoto(photos.Get(0), design.View);
+  }
   return true;
 }
 
@@ -438,18 +366,16 @@ std::filesystem::path DocumentsFolder() {
 
 }  // namespace
 
-bool SaveProject(const std::string& path, TProjectDesign& design) {
-  TProjectContent content;
-  Collect(design, content, true);
-  const TBTLColorAccess catalog(design.Catalog);
+bool SaveProject(const std::string& path, const TDesignDocument& design) {
+  TDesignInputs inputs = design.Inputs();
   TAppData data(path);
   data.SetKey(ProjectCipherKey());
   if (!data.StartWriting(kProjectSignature)) return false;
-  ExchangeProject(data, content, catalog);
+  ExchangeProject(data, inputs, design.Catalog());
   return data.Finish();
 }
 
-bool OpenProject(const std::string& path, TProjectDesign& design) {
+bool OpenProject(const std::string& path, TDesignDocument& design) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return false;
   TAppData data(path);
@@ -461,7 +387,7 @@ bool OpenProject(const std::string& path, TProjectDesign& design) {
   return ReadAndApply(data, design);
 }
 
-bool OpenProjectFromContent(std::span<const std::uint8_t> content, TProjectDesign& design) {
+bool OpenProjectFromContent(std::span<const std::uint8_t> content, TDesignDocument& design) {
   TAppData data("");
   if (!data.LoadFromBytes(content, "")) return false;
   return ReadAndApply(data, design);
@@ -486,12 +412,11 @@ bool ReadProjectRecord(const std::string& path, TRecordLog& log, std::string& er
   }
   if (!loaded) return error = "cannot be deciphered with the project key (wrong key or damaged)" + shown, false;
 
-  // A scratch content of a plain building and catalogue: nothing is applied.
-  TProjectContent content;
-  TBTLColorCatalog catalog;
-  const TBTLColorAccess access(catalog);
+  // Scratch inputs and an empty catalogue: nothing is applied.
+  TDesignInputs inputs;
+  const TBTLColorCatalog catalog;
   TRecordPath tracked(log);
-  if (ExchangeProject(data, content, access, &tracked)) return true;
+  if (ExchangeProject(data, inputs, catalog, &tracked)) return true;
   const std::optional<std::uint32_t> version = tracked.Version();
   if (!version) return error = "damaged or cut short before the format version", false;
   if (*version < 1 || *version > kProjectVersion)
@@ -517,37 +442,6 @@ std::string UserFolder() {
 
 std::string UserFilePath(std::string_view baseName) {
   return UserFolder() + std::string(baseName) + kProjectExtension;
-}
-
-void AlignRoofTints(TBTLColorCatalog& catalog, TBTLObject& colors, std::int32_t covering) {
-  struct TTint {
-    const char* Name;
-    bool Clear;    // covering 0, 1 and 4
-    bool Smoked;   // covering 1 and 4
-    bool Amber;    // covering 0 only
-  };
-  static constexpr TTint kTints[] = {
-      {"Opal-bia\xB3y", true, false, false},  // Opal-biały
-      {"Brak/bezbarwny", true, false, false},
-      {"Dymny br\xB9z", false, true, false},  // Dymny brąz
-      {"Bursztynowy", false, false, true},
-      {"Dymiony", false, false, true},
-  };
-  for (const TTint& tint : kTints) {
-    TBTLColor* color = catalog.FindColor(tint.Name);
-    if (!color) continue;
-    bool enabled = false;
-    if (tint.Clear) enabled = covering == 0 || covering == 1 || covering == 4;
-    if (tint.Smoked) enabled = covering == 1 || covering == 4;
-    if (tint.Amber) enabled = covering == 0;
-    color->Enabled = enabled ? 1 : 0;
-  }
-  const TBTLColor* roof = colors.GetSlot("RoofTop");
-  if (roof && roof->Enabled) return;
-  if (TBTLColor* clear = catalog.FindColor("Brak/bezbarwny")) {
-    colors.SetSlot("RoofTop", clear);
-    clear->Enabled = 1;
-  }
 }
 
 }  // namespace quintrel

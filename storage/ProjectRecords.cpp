@@ -46,10 +46,10 @@ bool ExchangeParameters(TAppData& data, TBTLParameters& store, TRecordLog* log) 
     t.Close();
   } else {
     for (int i = 0; i < store.Count(); ++i) {
-      TBTLParameter* p = store.Get(i);
-      t.Int("kind", p->Kind);
-      t.Int("index", p->Index);
-      t.Double("value", p->Value);
+      TBTLParameter p = *store.Get(i);
+      t.Int("kind", p.Kind);
+      t.Int("index", p.Index);
+      t.Double("value", p.Value);
     }
   }
   return t.Ok();
@@ -78,86 +78,82 @@ bool ExchangeQuoteForm(TAppData& data, TBTLQuoteForm& form, TRecordLog* log) {
   return t.Ok();
 }
 
-bool ExchangePhoto(TAppData& data, TBTLPhoto& photo, TRecordLog* log) {
+bool ExchangePhoto(TAppData& data, TPhotoInput& photo, TRecordLog* log) {
   TRecordTransfer t(data, log);
+  // Pictures are shared and never change: a read photo gets a new one.
+  if (t.Reading() || !photo.Picture) photo.Picture = std::make_shared<TPhotoPicture>();
+  TPhotoPicture& picture = *photo.Picture;
   t.Open("");
-  std::string name = FileNameOf(photo.Path);
+  std::string name = FileNameOf(picture.Path);
   t.Text("name", name);
-  if (t.Reading()) photo.Path = name;
-  t.Int("width", photo.TexWidth);
-  t.Int("height", photo.TexHeight);
-  std::uint8_t present = photo.HasJpegCopy() ? 1 : 0;
+  if (t.Reading()) picture.Path = name;
+  t.Int("width", picture.TexWidth);
+  t.Int("height", picture.TexHeight);
+  std::uint8_t present = picture.JpegCopy.empty() ? 0 : 1;
   t.Count("jpegPresent", present);
   if (present != 0) {
-    auto size = static_cast<std::uint32_t>(photo.JpegCopy.size());
+    auto size = static_cast<std::uint32_t>(picture.JpegCopy.size());
     t.Unsigned("jpegBytes", size);
     if (t.Reading()) {
       // Sized only once the bytes are known to be there; a size of 0 reads
       // as no copy.
-      photo.JpegCopy.clear();
+      picture.JpegCopy.clear();
       if (t.Fits(size, 1) && size > 0) {
-        photo.JpegCopy.resize(size);
+        picture.JpegCopy.resize(size);
         t.At("jpeg");
-        t.Check(data.Exchange(photo.JpegCopy.data(), static_cast<std::int32_t>(size)));
+        t.Check(data.Exchange(picture.JpegCopy.data(), static_cast<std::int32_t>(size)));
       }
     } else if (size > 0) {
-      t.Check(data.Exchange(photo.JpegCopy.data(), static_cast<std::int32_t>(size)));
+      t.Check(data.Exchange(picture.JpegCopy.data(), static_cast<std::int32_t>(size)));
     }
   } else if (t.Reading()) {
-    photo.JpegCopy.clear();
+    picture.JpegCopy.clear();
     t.Note("jpegBytes", std::uint32_t{0});
   }
-  t.Double("Angle", photo.Angle);
-  t.Double("Distance", photo.Distance);
-  t.Double("EyeHeight", photo.EyeHeight);
-  t.Double("PanX", photo.PanX);
-  t.Double("PanY", photo.PanY);
+  TPhotoPose& pose = photo.Pose;
+  t.Double("Angle", pose.Angle);
+  t.Double("Distance", pose.Distance);
+  t.Double("EyeHeight", pose.EyeHeight);
+  t.Double("PanX", pose.PanX);
+  t.Double("PanY", pose.PanY);
   t.Close();
   return t.Ok();
 }
 
-bool ExchangePhotos(TAppData& data, TMKList<TBTLPhoto>& photos, TRecordLog* log) {
+bool ExchangePhotos(TAppData& data, std::vector<TPhotoInput>& photos, TRecordLog* log) {
   TRecordTransfer t(data, log);
-  std::int32_t count = photos.Count();
+  auto count = static_cast<std::int32_t>(photos.size());
   t.Count("photoCount", count);
   if (!t.Ok()) return false;
   if (t.Reading()) {
     // The program never keeps more; a larger count is damage.
     if (count < 0 || count > TBTLPhotoList::kMaxPhotos || !t.Fits(static_cast<std::uint64_t>(count), kPhotoMinBytes))
       return false;
-    photos.Clear();
+    photos.assign(static_cast<std::size_t>(count), TPhotoInput{});
     t.Open("photos", true);
-    for (std::int32_t i = 0; i < count && t.Ok(); ++i) {
-      auto* photo = new TBTLPhoto;
-      photos.Add(photo);
-      t.Check(ExchangePhoto(data, *photo, log));
+    for (TPhotoInput& photo : photos) {
+      t.Check(ExchangePhoto(data, photo, log));
+      if (!t.Ok()) break;
     }
     t.Close();
   } else {
     // The photos' pictures are most of a project's bytes: room for all of
     // them at once, rather than the content moved as each one is appended.
     std::uint64_t bytes = 0;
-    for (int i = 0; i < photos.Count(); ++i) {
-      const TBTLPhoto& photo = *photos.Get(i);
-      bytes += kPhotoMinBytes + 4 + photo.Path.size() + photo.JpegCopy.size();
-    }
+    for (const TPhotoInput& photo : photos)
+      if (photo.Picture) bytes += kPhotoMinBytes + 4 + photo.Picture->Path.size() + photo.Picture->JpegCopy.size();
     data.Reserve(static_cast<std::int32_t>(std::min<std::uint64_t>(bytes, std::numeric_limits<std::int32_t>::max())));
-    for (int i = 0; i < photos.Count(); ++i) t.Check(ExchangePhoto(data, *photos.Get(i)));
+    for (TPhotoInput& photo : photos) t.Check(ExchangePhoto(data, photo));
   }
   return t.Ok();
 }
 
-TRailingList RailingsOf(const TBTLRailingManager& manager) {
-  TRailingList list;
-  list.Style = manager.RailingStyle();
-  for (int i = 0; i < manager.Count(); ++i) list.Slots.push_back(TBTLRailingManager::Record(*manager.Slot(i)));
-  return list;
-}
-
-bool ExchangeRailings(TAppData& data, TRailingList& railings, TRecordLog* log) {
+bool ExchangeRailings(TAppData& data, TAddOnChoices& railings, TRecordLog* log) {
   TRecordTransfer t(data, log);
   t.Open("railings");
-  t.Int("style", railings.Style);
+  std::int32_t style = railings.RailingStyle;
+  t.Int("style", style);
+  railings.RailingStyle = style;
   auto count = static_cast<std::int32_t>(railings.Slots.size());
   t.Count("count", count);
   if (count < 0 || !t.Fits(static_cast<std::uint64_t>(count), RailingSlotMinBytes(t))) return false;

@@ -25,24 +25,16 @@ bool ExchangeParameters(TAppData& data, TBTLParameters& store, TRecordLog* log =
 bool ExchangeQuoteForm(TAppData& data, TBTLQuoteForm& form, TRecordLog* log = nullptr);
 
 // File name, source size, the JPEG copy when there is one, then the pose.
-// Writing stores the path without its folders; reading makes the stored name
-// the path.
-bool ExchangePhoto(TAppData& data, TBTLPhoto& photo, TRecordLog* log = nullptr);
+// Writing stores the path without its folders; reading makes a new picture
+// whose path is the stored name.
+bool ExchangePhoto(TAppData& data, TPhotoInput& photo, TRecordLog* log = nullptr);
 
-// The photo count, then each photo. Reading empties `photos` (which must own
-// its photos) and refuses more than a photo list holds.
-bool ExchangePhotos(TAppData& data, TMKList<TBTLPhoto>& photos, TRecordLog* log = nullptr);
+// The photo count, then each photo. Reading replaces `photos` and refuses
+// more than a photo list holds.
+bool ExchangePhotos(TAppData& data, std::vector<TPhotoInput>& photos, TRecordLog* log = nullptr);
 
-// What a project keeps of the add-on manager: the railing design and each
-// slot's choice.
-struct TRailingList {
-  std::int32_t Style = 1;
-  std::vector<TRailingRecord> Slots;
-};
-
-// The manager's railing design and current slots.
-TRailingList RailingsOf(const TBTLRailingManager& manager);
-
-bool ExchangeRailings(TAppData& data, TRailingList& railings, TRecordLog* log = nullptr);
+// The railing design and each slot's choice (the slat angle is a field of
+// the project record of its own).
+bool ExchangeRailings(TAppData& data, TAddOnChoices& railings, TRecordLog* log = nullptr);
 
 }  // namespace quintrel

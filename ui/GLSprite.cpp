@@ -3,8 +3,8 @@
 
 namespace quintrel {
 
-TGLSprite::TGLSprite(std::string name, int x, int y, int srcX, int srcY, int srcW, int srcH, TGLTexture* texture,
-                     int turned)
+TGLSprite::TGLSprite(std::string name, int x, int y, int srcX, int srcY, int srcW, int srcH,
+                     const TGLTexture* texture, int turned)
     : TGLObject(TElementKind::Sprite, std::move(name)),
       X(x),
       Y(y),

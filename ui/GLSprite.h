@@ -12,12 +12,13 @@ namespace quintrel {
 class TGLSprite : public TGLObject {
  public:
   // The destination size starts equal to the source size.
-  TGLSprite(std::string name, int x, int y, int srcX, int srcY, int srcW, int srcH, TGLTexture* texture, int turned);
+  TGLSprite(std::string name, int x, int y, int srcX, int srcY, int srcW, int srcH, const TGLTexture* texture,
+            int turned);
 
   int X = 0, Y = 0;
   int SrcX = 0, SrcY = 0, SrcW = 0, SrcH = 0;  // picture pixels, rows from the top
   int DstW = 0, DstH = 0;
-  TGLTexture* Texture = nullptr;  // not owned; may be null
+  const TGLTexture* Texture = nullptr;  // not owned; may be null
   // 1: the source rectangle is read SrcH wide and SrcW high and drawn a
   // quarter turn clockwise into SrcW x SrcH (only at the source size).
   int Turned = 0;

@@ -25,7 +25,7 @@
 #include "render/Engine.h"
 #include "render/Graphics.h"
 #include "render/Renderer.h"
-#include "storage/DesignDocument.h"
+#include "document/DesignDocument.h"
 #include "storage/Project.h"
 #include "ui/GLLayout.h"
 
@@ -243,10 +243,10 @@ TEST_F(MainWindowTest, TimerTurnsTheViewWhileAnimating) {
   EXPECT_NEAR(Graphics->Rig->Angle - angle, 0.2864789 + 1.1459156, 1e-6);
   // No turning while a site photo is shown enlarged.
   AnimationMode = 1;
-  DesignTool->photos.photoShown = 1;
+  DesignTool->document.Photos.photoShown = 1;
   const double before = Graphics->Rig->Angle;
   window_->TimerTick();
-  DesignTool->photos.photoShown = 0;
+  DesignTool->document.Photos.photoShown = 0;
   EXPECT_DOUBLE_EQ(Graphics->Rig->Angle, before);
 }
 
@@ -360,7 +360,7 @@ TEST_F(MainWindowTest, PressesOnTheMenusChangeTheCarportNotTheCamera) {
   ASSERT_NE(slider, nullptr);
   const QPoint leftEnd = ClientOf(static_cast<int>(page->X) + slider->X, static_cast<int>(page->Y) + slider->Y + slider->H / 2);
   Drag(leftEnd, leftEnd, Qt::LeftButton);
-  EXPECT_NEAR(DesignTool->building->Width, 2.0, 1e-9);
+  EXPECT_NEAR(DesignTool->document.Shed().Width, 2.0, 1e-9);
   EXPECT_DOUBLE_EQ(Graphics->Rig->Angle, angle);
   // A second click on the open menu's button closes it.
   Click(ElementInClient("MainMenu", "Dimensions"));
@@ -470,29 +470,29 @@ TEST_F(MainWindowTest, SavedProjectOpensAgainAndABrokenOneIsRefusedWithTheReason
   const std::string broken = (ScratchFolder() / "broken.quintrel").string();
   std::ofstream(broken) << "not a project";
 
-  DesignTool->building->Width = 3.47;
+  DesignTool->document.Shed().Width = 3.47;
   script.SavePath = saved;
   Key(Qt::Key_S, Qt::ControlModifier);
   ASSERT_TRUE(fs::exists(saved));
 
-  DesignTool->building->Width = 5.0;
+  DesignTool->document.Shed().Width = 5.0;
   MessageCapture messages;
   script.OpenPath = broken;
   Key(Qt::Key_O, Qt::ControlModifier);
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_NE(messages.Messages()[0].find("broken.quintrel: "), std::string::npos) << messages.Messages()[0];
   EXPECT_GT(messages.Messages()[0].size(), broken.size() + 4);  // a reason follows
-  EXPECT_DOUBLE_EQ(DesignTool->building->Width, 5.0);
+  EXPECT_DOUBLE_EQ(DesignTool->document.Shed().Width, 5.0);
 
   script.OpenPath = saved;
   Key(Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(messages.Messages().size(), 1u);
-  EXPECT_NEAR(DesignTool->building->Width, 3.47, 1e-9);
+  EXPECT_NEAR(DesignTool->document.Shed().Width, 3.47, 1e-9);
 
   // Cancelled dialogs change nothing.
   script.OpenPath.clear();
   Key(Qt::Key_O, Qt::ControlModifier);
-  EXPECT_NEAR(DesignTool->building->Width, 3.47, 1e-9);
+  EXPECT_NEAR(DesignTool->document.Shed().Width, 3.47, 1e-9);
 }
 
 // --- Start-up with an argument, and the end.
@@ -500,11 +500,11 @@ TEST_F(MainWindowTest, SavedProjectOpensAgainAndABrokenOneIsRefusedWithTheReason
 TEST(MainWindowStart, DesignLinkArgumentIsApplied) {
   std::unique_ptr<TMainF> window = StartWindow("quintrel:W4,W=450,L=600,D=2");
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(DesignTool->building->TypeCode, "T2");
-  EXPECT_EQ(DesignTool->building->Model2, 1);
-  EXPECT_NEAR(DesignTool->building->Width, 4.5, 1e-9);
-  EXPECT_NEAR(DesignTool->building->Length, 6.0, 1e-9);
-  EXPECT_EQ(DesignTool->building->Covering, 1);
+  EXPECT_EQ(DesignTool->document.Shed().TypeCode, "T2");
+  EXPECT_EQ(DesignTool->document.Shed().Model2, 1);
+  EXPECT_NEAR(DesignTool->document.Shed().Width, 4.5, 1e-9);
+  EXPECT_NEAR(DesignTool->document.Shed().Length, 6.0, 1e-9);
+  EXPECT_EQ(DesignTool->document.Shed().Covering, 1);
   // No menu is open over a design given at start-up.
   EXPECT_EQ(DesignTool->OpenMenuItem(), "");
   EXPECT_EQ(Graphics->FullWindow, 1);
@@ -543,15 +543,15 @@ TEST(MainWindowStart, ProjectArgumentIsOpenedAndAMissingOneReported) {
   const std::string path = (ScratchFolder() / "start.quintrel").string();
   {
     TDesignDocument design;
-    design.Shed->Width = 4.25;
+    design.Shed().Width = 4.25;
     design.View.RigAngle = 12.5;
-    TProjectDesign project = design.Project();
+    const TDesignDocument& project = design;
     ASSERT_TRUE(SaveProject(path, project));
   }
   {
     std::unique_ptr<TMainF> window = StartWindow(path);
     ASSERT_NE(window, nullptr);
-    EXPECT_NEAR(DesignTool->building->Width, 4.25, 1e-9);
+    EXPECT_NEAR(DesignTool->document.Shed().Width, 4.25, 1e-9);
     // The stored camera, not the start pose.
     EXPECT_NEAR(Graphics->Rig->Angle, 12.5, 1e-9);
   }

@@ -24,8 +24,8 @@ class AddonPagesTest : public DesignToolTest {
     ASSERT_TRUE(Click("AddonsMenu", item));
   }
 
-  TBTLShed& Shed() { return *tool_->building; }
-  TBTLRailingManager& AddOns() { return *tool_->building->AddOns; }
+  TBTLShed& Shed() { return tool_->document.Shed(); }
+  TBTLRailingManager& AddOns() { return *tool_->document.Shed().AddOns; }
 };
 
 TEST_F(AddonPagesTest, EachPageOffersTheSlotsOfItsKind) {

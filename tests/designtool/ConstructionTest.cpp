@@ -119,20 +119,20 @@ TEST_F(DesignToolTest, WithAnArgumentNoStartPanelAppears) {
 
 TEST_F(DesignToolTest, StartsAsTheSemiDetachedTypeWithTheCarportsModelBytes) {
   Build();
-  const TBTLShed& b = *tool_->building;
+  const TBTLShed& b = tool_->document.Shed();
   // The type change keeps Model2 as the parameter table starts it: "P2".
   EXPECT_EQ(b.TypeCode, "T1");
   EXPECT_EQ(b.Model2, 1);
   EXPECT_EQ(b.Model3, 0);
   EXPECT_TRUE(Layout("Type").FindRadioButton("TP2")->Checked);
   EXPECT_FALSE(Layout("Type").FindRadioButton("TP4")->Checked);
-  EXPECT_EQ(tool_->colorCatalog.Count(), 43);
-  EXPECT_EQ(tool_->colorCatalog.GroupCount(), 4);
+  EXPECT_EQ(tool_->document.Catalog().Count(), 43);
+  EXPECT_EQ(tool_->document.Catalog().GroupCount(), 4);
 }
 
 TEST_F(DesignToolTest, AFileNamePreselectsItsModel) {
   Build("/home/anna/MYCARPORTW4.QUINTREL");
-  const TBTLShed& b = *tool_->building;
+  const TBTLShed& b = tool_->document.Shed();
   EXPECT_EQ(b.TypeCode, "T2");
   EXPECT_EQ(b.Model2, 1);
   EXPECT_TRUE(Layout("Type").FindRadioButton("TP4")->Checked);

@@ -113,7 +113,7 @@ TEST_F(FrameTest, ThePreviewLeavesOutTheLegendLaidOverTheView) {
     TBuildingToolLayout tool;
     tool.BuildInterface("design", "EN");
     tool.SetFullScreen(true);
-    tool.building->ShowSections = 1;  // the timber legend at the lower left
+    tool.document.Shed().ShowSections = 1;  // the timber legend at the lower left
     Renderer->SetFrameClient(&tool);
     Graphics->RebuildLists = 1;
     Renderer->RenderFrame(*Graphics);

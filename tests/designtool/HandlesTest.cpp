@@ -209,7 +209,7 @@ class RearPostHandlesTest : public DesignToolTest {
     ASSERT_EQ(Shed().EffectivePosts, 4);
   }
 
-  TBTLShed& Shed() { return *tool_->building; }
+  TBTLShed& Shed() { return tool_->document.Shed(); }
   TBTLControllers& Handles() { return tool_->handles; }
   double Post(int i) {
     double p = 0;
@@ -370,7 +370,7 @@ TEST_F(HandleFrameTest, ATileIsDrawnAndPickedWhereItLies) {
   Graphics->Frozen = 1;
   TBuildingToolLayout tool;
   tool.BuildInterface("design", "PL");
-  TBTLShed& shed = *tool.building;
+  TBTLShed& shed = tool.document.Shed();
   shed.Length = 8.0;
   shed.EnterPostCount(4);
   tool.ApplyChange(TChange::MainStructure);

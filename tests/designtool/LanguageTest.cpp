@@ -85,7 +85,7 @@ TEST_F(LanguageTest, OnlyTheMenusWithWordsOnTheirButtonsChangeAtlas) {
 
 TEST_F(LanguageTest, ColourNamesAndTimeTextsFollow) {
   tool_->ApplyLanguage(2);
-  const TBTLColor* white = tool_->colorCatalog.FindColor("Bia\xB3y");
+  const TBTLColor* white = tool_->document.Catalog().FindColor("Bia\xB3y");
   ASSERT_NE(white, nullptr);
   EXPECT_EQ(white->Name, "White");
   EXPECT_EQ(white->Label, "Bia\xB3y");
@@ -106,7 +106,7 @@ TEST_F(LanguageTest, AFlagClickSwitchesTheLanguage) {
   tool_->HandlePointer(press);
   EXPECT_EQ(tool_->language, 3);
   EXPECT_EQ(InterfaceLanguage(), "DE");
-  EXPECT_EQ(tool_->building->BillboardLanguage, "DE");
+  EXPECT_EQ(tool_->document.Shed().BillboardLanguage, "DE");
 }
 
 }  // namespace

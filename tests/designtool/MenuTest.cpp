@@ -79,7 +79,7 @@ TEST_F(MenuTest, PageButtonsSwitchThePagesOfTheirMenu) {
 }
 
 TEST_F(MenuTest, AMenuOpenedAnewForgetsTheRearPostChosenLast) {
-  TBTLShed& shed = *tool_->building;
+  TBTLShed& shed = tool_->document.Shed();
   shed.Length = 8.0;
   shed.EnterPostCount(4);
   tool_->ApplyChange(TChange::MainStructure);
@@ -118,7 +118,7 @@ TEST_F(MenuTest, PhotoMatchingShowsOnlyThePhotoMenu) {
   tool_->SetPhotoMatching(true);
   EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu"}));
   Click("PhotoMatchingMenu", "Accept");
-  EXPECT_EQ(tool_->photos.photoMatching, 0);
+  EXPECT_EQ(tool_->document.Photos.photoMatching, 0);
   EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "ColoringMenu", "Coloring"}));
 }
 
@@ -136,8 +136,8 @@ TEST_F(MenuTest, QuoteOpensTheCustomerFormAndShowsItsData) {
   Click("MainMenu", "Quote");
   EXPECT_EQ(host_.Calls.back(), "customer form");
   EXPECT_EQ(Layout("Quote").FindText("A1")->Caption, "[kliknij i wype\xB3nij dane]");
-  tool_->quoteForm.Name = "Anna";
-  tool_->quoteForm.Email = "anna@example.com";
+  tool_->document.QuoteForm.Name = "Anna";
+  tool_->document.QuoteForm.Email = "anna@example.com";
   tool_->RefreshQuotePanel();
   EXPECT_EQ(Layout("Quote").FindText("A1")->Caption, "Anna");
   EXPECT_EQ(Layout("Quote").FindText("A2")->Caption, "anna@example.com");
@@ -146,7 +146,7 @@ TEST_F(MenuTest, QuoteOpensTheCustomerFormAndShowsItsData) {
 TEST_F(MenuTest, ChoosingAModelBringsEveryPageInLine) {
   tool_->OpenMenu("Type");
   ASSERT_TRUE(Click("Type", "TP4"));
-  const TBTLShed& b = *tool_->building;
+  const TBTLShed& b = tool_->document.Shed();
   EXPECT_EQ(b.TypeCode, "T2");
   EXPECT_EQ(b.Model2, 1);
   EXPECT_EQ(b.Arched, 1);
@@ -187,7 +187,7 @@ TEST_F(MenuTest, AFlashingColourPageFallsBackToTheRoofWhenTheTypeHasNoFlashing) 
 }
 
 TEST_F(MenuTest, SynchronisingSetsControlsWithoutRunningTheirCallbacks) {
-  TBTLShed& b = *tool_->building;
+  TBTLShed& b = tool_->document.Shed();
   b.Covering = 4;
   b.Guttering = 1;
   b.Width = 4.205;

@@ -30,7 +30,7 @@ class PagesTest : public DesignToolTest {
 
 TEST_F(PagesTest, AWidthReleaseStoresDecimalMetresAndRegenerates) {
   tool_->OpenMenu("Dimensions");
-  TBTLShed& b = *tool_->building;
+  TBTLShed& b = tool_->document.Shed();
   b.AddBeams = 1;
   const int postsBefore = b.EffectivePosts;
   SlideTo("Dimensions", "Width", 5470);
@@ -49,15 +49,15 @@ TEST_F(PagesTest, AWidthReleaseStoresDecimalMetresAndRegenerates) {
 
 TEST_F(PagesTest, DraggingADimensionSliderMovesOnlyItsLabel) {
   TGLSlider* width = Layout("Dimensions").FindSlider("Width");
-  const double before = tool_->building->Width;
+  const double before = tool_->document.Shed().Width;
   width->Value = 3470;
   width->OnChange(width);
   EXPECT_EQ(Layout("Dimensions").FindText("WLabel")->Caption, "345 cm");
-  EXPECT_DOUBLE_EQ(tool_->building->Width, before);
+  EXPECT_DOUBLE_EQ(tool_->document.Shed().Width, before);
 }
 
 TEST_F(PagesTest, TheWallHeightStaysSeventyCentimetresAboveTheFront) {
-  TBTLShed& b = *tool_->building;
+  TBTLShed& b = tool_->document.Shed();
   b.Height = 2.05;
   TGLSlider* wall = Layout("Dimensions").FindSlider("Height2");
   const struct {
@@ -76,7 +76,7 @@ TEST_F(PagesTest, TheWallHeightStaysSeventyCentimetresAboveTheFront) {
 }
 
 TEST_F(PagesTest, ALengthReleaseSwitchesTheAutomaticPostCountOn) {
-  TBTLShed& b = *tool_->building;
+  TBTLShed& b = tool_->document.Shed();
   b.EnterPostCount(3);
   ASSERT_EQ(b.AutoPosts, 0);
   TGLSlider* length = Layout("Dimensions").FindSlider("Length");
@@ -88,7 +88,7 @@ TEST_F(PagesTest, ALengthReleaseSwitchesTheAutomaticPostCountOn) {
 }
 
 TEST_F(PagesTest, PostShiftLabelsCarryTheirSign) {
-  TBTLShed& b = *tool_->building;
+  TBTLShed& b = tool_->document.Shed();
   const struct {
     double Shift;
     const char* Label;
@@ -107,7 +107,7 @@ TEST_F(PagesTest, PostShiftLabelsCarryTheirSign) {
 }
 
 TEST_F(PagesTest, OffsetLabelsFollowTheCarportBeforeAnyDrag) {
-  TBTLShed& b = *tool_->building;
+  TBTLShed& b = tool_->document.Shed();
   const struct {
     double WallOffset, RearOffset;
     const char *Wall, *Rear;
@@ -123,7 +123,7 @@ TEST_F(PagesTest, OffsetLabelsFollowTheCarportBeforeAnyDrag) {
 }
 
 TEST_F(PagesTest, AllSwitchesEveryWallPostOnAndOff) {
-  TBTLShed& b = *tool_->building;
+  TBTLShed& b = tool_->document.Shed();
   b.PostCount = 4;
   b.AutoPosts = 0;
   b.TwoPostDefault = 0;
@@ -141,7 +141,7 @@ TEST_F(PagesTest, AllSwitchesEveryWallPostOnAndOff) {
 }
 
 TEST_F(PagesTest, TheWindowOffersFivePostsAndFullScreenAll) {
-  TBTLShed& b = *tool_->building;
+  TBTLShed& b = tool_->document.Shed();
   b.Length = 18;
   b.AutoPosts = 1;
   tool_->ApplyChange(TChange::MainStructure);
@@ -208,7 +208,7 @@ TEST_F(PagesTest, SwitchingTheWindowModeMovesTheMenusAndPages) {
 TEST_F(PagesTest, RoofCoveringsOfferTheirTints) {
   tool_->OpenMenu("Colors");
   TGLLayout& coloring = Layout("Coloring");
-  TBTLShed& b = *tool_->building;
+  TBTLShed& b = tool_->document.Shed();
   const auto swatch = [&](int k) { return coloring.FindSprite("Color" + std::to_string(k)); };
 
   b.Covering = 0;
@@ -225,12 +225,12 @@ TEST_F(PagesTest, RoofCoveringsOfferTheirTints) {
   const int amber = 3;
   coloring.ActiveItem = "RoofTop";
   tool_->OnSwatchClick(amber - 1);
-  EXPECT_EQ(tool_->colorObject->GetSlot("RoofTop")->Label, "Bursztynowy");
+  EXPECT_EQ(tool_->document.Colors().GetSlot("RoofTop")->Label, "Bursztynowy");
   tool_->OpenMenu("Roof");
   Layout("Roof").FindRadioButton("M2")->Visible = true;
   ASSERT_TRUE(Click("Roof", "M2"));
   EXPECT_EQ(b.Covering, 1);
-  EXPECT_EQ(tool_->colorObject->GetSlot("RoofTop")->Label, "Brak/bezbarwny");
+  EXPECT_EQ(tool_->document.Colors().GetSlot("RoofTop")->Label, "Brak/bezbarwny");
   tool_->OpenMenu("Colors");
   EXPECT_EQ(swatch(1)->DstW, 142);
   EXPECT_EQ(swatch(1)->DstH, 77);
@@ -256,19 +256,19 @@ TEST_F(PagesTest, TheConstructionColoursShowInTwoRows) {
   EXPECT_EQ(fourteenth->Y - first->Y, 39);
   EXPECT_EQ(fourteenth->X, first->X);
 
-  const TBTLColor* before = tool_->colorObject->GetSlot("Beams");
+  const TBTLColor* before = tool_->document.Colors().GetSlot("Beams");
   tool_->OnSwatchClick(5);
-  const TBTLColor* chosen = tool_->colorObject->GetSlot("Beams");
+  const TBTLColor* chosen = tool_->document.Colors().GetSlot("Beams");
   EXPECT_NE(chosen, before);
   EXPECT_EQ(coloring.FindText("ColorName")->Caption, chosen->Name);
   EXPECT_EQ(coloring.FindSprite("Color6")->Color.R, chosen->Rgba.r);
   // The downpipes' page writes no slot.
-  const TBTLColor* gutters = tool_->colorObject->GetSlot("Guttering");
+  const TBTLColor* gutters = tool_->document.Colors().GetSlot("Guttering");
   coloring.ActiveItem = "DownPipes";
   tool_->RefreshColoring();
   EXPECT_TRUE(coloring.FindSprite("Color1")->Visible);
   tool_->OnSwatchClick(1);
-  EXPECT_EQ(tool_->colorObject->GetSlot("Guttering"), gutters);
+  EXPECT_EQ(tool_->document.Colors().GetSlot("Guttering"), gutters);
   EXPECT_EQ(coloring.FindText("ColorName")->Caption, "");
 }
 

@@ -105,14 +105,14 @@ TEST(PhotoBackdrop, SizeAndPlaceInBothLayouts) {
 TEST_F(PhotoMatchingTest, AnAddedPhotoIsShownAndMatchedAtOnce) {
   photoHost_.Files = {Picture("site.jpg", 400, 300)};
   tool_->AddPhoto();
-  ASSERT_EQ(tool_->photos.Count(), 1);
-  TBTLPhoto* photo = tool_->photos.Get(0);
-  EXPECT_EQ(photo->TexWidth, 400);
-  EXPECT_EQ(photo->TexHeight, 300);
+  ASSERT_EQ(tool_->document.Photos.Count(), 1);
+  TBTLPhoto* photo = tool_->document.Photos.Get(0);
+  EXPECT_EQ(photo->Picture->TexWidth, 400);
+  EXPECT_EQ(photo->Picture->TexHeight, 300);
   EXPECT_TRUE(photo->HasJpegCopy());
-  EXPECT_EQ(tool_->photos.currentPhoto, photo);
-  EXPECT_EQ(tool_->photos.photoShown, 1);
-  EXPECT_EQ(tool_->photos.photoMatching, 1);
+  EXPECT_EQ(tool_->document.Photos.currentPhoto, photo);
+  EXPECT_EQ(tool_->document.Photos.photoShown, 1);
+  EXPECT_EQ(tool_->document.Photos.photoMatching, 1);
   EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu"}));
   EXPECT_EQ(photoHost_.Title, "Za\xB3" "aduj zdj\xEA" "cie");
   EXPECT_EQ(photoHost_.Filter, "Zdj\xEA" "cia JPG|*.jpg");
@@ -121,7 +121,7 @@ TEST_F(PhotoMatchingTest, AnAddedPhotoIsShownAndMatchedAtOnce) {
   photoHost_.Calls.clear();
   tool_->AddPhoto();  // cancelled
   EXPECT_EQ(photoHost_.Calls, std::vector<std::string>{"photo dialog"});
-  EXPECT_EQ(tool_->photos.Count(), 1);
+  EXPECT_EQ(tool_->document.Photos.Count(), 1);
 }
 
 TEST_F(PhotoMatchingTest, NoPhotoBeforeTheStartAndNoEighth) {
@@ -131,36 +131,36 @@ TEST_F(PhotoMatchingTest, NoPhotoBeforeTheStartAndNoEighth) {
   EXPECT_EQ(host_.Calls.size(), calls);
 
   SetUp();
-  for (int i = 0; i < TBTLPhotoList::kMaxPhotos; ++i) tool_->photos.Add(std::make_unique<TBTLPhoto>());
+  for (int i = 0; i < TBTLPhotoList::kMaxPhotos; ++i) tool_->document.Photos.Add(std::make_unique<TBTLPhoto>());
   MessageCapture messages;
   tool_->AddPhoto();
   EXPECT_TRUE(photoHost_.Calls.empty());
   EXPECT_EQ(messages.Messages(), std::vector<std::string>{"Max. 7 zdj\xEA\xE6"});
-  EXPECT_EQ(tool_->photos.Count(), 7);
+  EXPECT_EQ(tool_->document.Photos.Count(), 7);
 }
 
 TEST_F(PhotoMatchingTest, APhotoThatDoesNotDecodeIsSaidAndKeptWithoutPicture) {
   const std::string broken = folder_.File("broken.jpg");
   std::ofstream(broken) << "not a picture";
-  TBTLPhoto* first = tool_->photos.Add(std::make_unique<TBTLPhoto>());
+  TBTLPhoto* first = tool_->document.Photos.Add(std::make_unique<TBTLPhoto>());
   first->Angle = 33;
   photoHost_.Files = {broken};
   MessageCapture messages;
   tool_->AddPhoto();
   EXPECT_EQ(messages.Messages(), std::vector<std::string>{"no texture " + broken + "!"});
-  ASSERT_EQ(tool_->photos.Count(), 2);
-  EXPECT_EQ(tool_->photos.Get(0), first);
+  ASSERT_EQ(tool_->document.Photos.Count(), 2);
+  EXPECT_EQ(tool_->document.Photos.Get(0), first);
   EXPECT_EQ(first->Angle, 33);
-  EXPECT_FALSE(tool_->photos.Get(1)->HasJpegCopy());
-  EXPECT_EQ(tool_->photos.currentPhoto, tool_->photos.Get(1));
+  EXPECT_FALSE(tool_->document.Photos.Get(1)->HasJpegCopy());
+  EXPECT_EQ(tool_->document.Photos.currentPhoto, tool_->document.Photos.Get(1));
 }
 
 TEST_F(PhotoMatchingTest, TheMenuModesMoveTheCameraAndCancelPutsItBackExactly) {
   auto added = std::make_unique<TBTLPhoto>();
   added->PanX = 0.123456789;
   added->Angle = -101.987654321;
-  TBTLPhoto* photo = tool_->photos.Add(std::move(added));
-  tool_->photos.photoShown = 1;
+  TBTLPhoto* photo = tool_->document.Photos.Add(std::move(added));
+  tool_->document.Photos.photoShown = 1;
   tool_->SelectPhoto(photo);
   tool_->SetPhotoMatching(true);
   const TPose start = PoseOf(*photo);
@@ -182,13 +182,13 @@ TEST_F(PhotoMatchingTest, TheMenuModesMoveTheCameraAndCancelPutsItBackExactly) {
   Click("PhotoMatchingMenu", "Cancel");
   EXPECT_EQ(PoseOf(graphics_), start);
   EXPECT_EQ(PoseOf(*photo), start);
-  EXPECT_EQ(tool_->photos.photoMatching, 0);
+  EXPECT_EQ(tool_->document.Photos.photoMatching, 0);
 }
 
 TEST_F(PhotoMatchingTest, EachPhotoKeepsTheAcceptedPose) {
-  TBTLPhoto* photos[2] = {tool_->photos.Add(std::make_unique<TBTLPhoto>()),
-                          tool_->photos.Add(std::make_unique<TBTLPhoto>())};
-  tool_->photos.photoShown = 1;
+  TBTLPhoto* photos[2] = {tool_->document.Photos.Add(std::make_unique<TBTLPhoto>()),
+                          tool_->document.Photos.Add(std::make_unique<TBTLPhoto>())};
+  tool_->document.Photos.photoShown = 1;
   TPose accepted[2];
   for (int i = 0; i < 2; ++i) {
     tool_->SelectPhoto(photos[i]);
@@ -208,17 +208,17 @@ TEST_F(PhotoMatchingTest, EachPhotoKeepsTheAcceptedPose) {
 
 TEST_F(PhotoMatchingTest, AThumbnailOverTheEnlargedPhotoTakesTheClick) {
   AddThumbnailedPhotos(2);
-  tool_->photos.photoShown = 1;
-  tool_->SelectPhoto(tool_->photos.Get(0));
+  tool_->document.Photos.photoShown = 1;
+  tool_->SelectPhoto(tool_->document.Photos.Get(0));
   // A landscape photo in the full window reaches under the thumbnails.
   const double wide[4] = {0, 0, 1280, 900};
   std::copy(wide, wide + 4, tool_->photoPreviewRect);
   tool_->PointerDown(50, 150, kLeftButton);
-  EXPECT_EQ(tool_->photos.currentPhoto, tool_->photos.Get(1));
-  EXPECT_EQ(tool_->photos.photoMatching, 0);
+  EXPECT_EQ(tool_->document.Photos.currentPhoto, tool_->document.Photos.Get(1));
+  EXPECT_EQ(tool_->document.Photos.photoMatching, 0);
   EXPECT_DOUBLE_EQ(graphics_.Rig->Angle, 20.0);
   tool_->PointerDown(600, 300, kLeftButton);
-  EXPECT_EQ(tool_->photos.photoMatching, 1);
+  EXPECT_EQ(tool_->document.Photos.photoMatching, 1);
 }
 
 TEST_F(PhotoMatchingTest, AProjectBringsBackThePhotosWithThePoseOfTheFirst) {
@@ -228,30 +228,30 @@ TEST_F(PhotoMatchingTest, AProjectBringsBackThePhotosWithThePoseOfTheFirst) {
     Drag(10 + 30 * i, 0);
     Click("PhotoMatchingMenu", "Accept");
   }
-  const TPose first = PoseOf(*tool_->photos.Get(0));
-  const TPose second = PoseOf(*tool_->photos.Get(1));
+  const TPose first = PoseOf(*tool_->document.Photos.Get(0));
+  const TPose second = PoseOf(*tool_->document.Photos.Get(1));
   const std::string file = folder_.File("photos.quintrel");
   {
-    TProjectDesign design = tool_->Project();
+    TDesignDocument& design = tool_->SyncedDocument();
     ASSERT_TRUE(SaveProject(file, design));
   }
 
   SetUp();  // a fresh program
   {
-    TProjectDesign design = tool_->Project();
+    TDesignDocument& design = tool_->SyncedDocument();
     ASSERT_TRUE(OpenProject(file, design));
   }
   tool_->DesignReplaced();
-  ASSERT_EQ(tool_->photos.Count(), 2);
-  EXPECT_EQ(tool_->photos.Get(0)->Path, "a.jpg");
-  EXPECT_EQ(tool_->photos.Get(1)->TexWidth, 300);
-  EXPECT_EQ(PoseOf(*tool_->photos.Get(0)), first);
-  EXPECT_EQ(PoseOf(*tool_->photos.Get(1)), second);
-  EXPECT_EQ(tool_->photos.currentPhoto, tool_->photos.Get(0));
-  EXPECT_EQ(tool_->photos.photoShown, 1);
-  EXPECT_EQ(tool_->photos.photoMatching, 0);
+  ASSERT_EQ(tool_->document.Photos.Count(), 2);
+  EXPECT_EQ(tool_->document.Photos.Get(0)->Picture->Path, "a.jpg");
+  EXPECT_EQ(tool_->document.Photos.Get(1)->Picture->TexWidth, 300);
+  EXPECT_EQ(PoseOf(*tool_->document.Photos.Get(0)), first);
+  EXPECT_EQ(PoseOf(*tool_->document.Photos.Get(1)), second);
+  EXPECT_EQ(tool_->document.Photos.currentPhoto, tool_->document.Photos.Get(0));
+  EXPECT_EQ(tool_->document.Photos.photoShown, 1);
+  EXPECT_EQ(tool_->document.Photos.photoMatching, 0);
   EXPECT_EQ(PoseOf(graphics_), first);
-  tool_->SelectPhoto(tool_->photos.Get(1));
+  tool_->SelectPhoto(tool_->document.Photos.Get(1));
   EXPECT_EQ(PoseOf(graphics_), second);
 }
 

@@ -177,20 +177,20 @@ TEST_F(PointerTest, TheHelpCardOpensOnItsTabsAndFoldsOnItsCloseMark) {
 
 TEST_F(PointerTest, ThumbnailsSelectShowAndMatchPhotos) {
   AddThumbnailedPhotos(2);
-  TBTLPhoto* second = tool_->photos.Get(1);
+  TBTLPhoto* second = tool_->document.Photos.Get(1);
   tool_->PointerDown(50, 150, kLeftButton);
-  EXPECT_EQ(tool_->photos.currentPhoto, second);
-  EXPECT_EQ(tool_->photos.photoShown, 1);
+  EXPECT_EQ(tool_->document.Photos.currentPhoto, second);
+  EXPECT_EQ(tool_->document.Photos.photoShown, 1);
   EXPECT_DOUBLE_EQ(graphics_.Rig->Angle, 20.0);  // the photo's pose
   EXPECT_FALSE(tool_->DoubleClick(400, 200));     // not while a photo shows
 
   tool_->PointerDown(50, 150, kLeftButton);
-  EXPECT_EQ(tool_->photos.currentPhoto, nullptr);
-  EXPECT_EQ(tool_->photos.photoShown, 0);
+  EXPECT_EQ(tool_->document.Photos.currentPhoto, nullptr);
+  EXPECT_EQ(tool_->document.Photos.photoShown, 0);
 
   tool_->PointerDown(50, 60, kRightButton);
-  EXPECT_EQ(tool_->photos.currentPhoto, tool_->photos.Get(0));
-  EXPECT_EQ(tool_->photos.photoMatching, 1);
+  EXPECT_EQ(tool_->document.Photos.currentPhoto, tool_->document.Photos.Get(0));
+  EXPECT_EQ(tool_->document.Photos.photoMatching, 1);
   EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu"}));
 }
 

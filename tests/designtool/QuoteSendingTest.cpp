@@ -115,7 +115,7 @@ class QuoteSendingTest : public ::testing::Test {
     DesignTool = tool_.get();
     tool_->BuildInterface("design", "PL");
     Renderer->SetFrameClient(tool_.get());
-    tool_->quoteForm = SampleCustomer();
+    tool_->document.QuoteForm = SampleCustomer();
     tool_->OpenMenu("Quote");
   }
   void TearDown() override {
@@ -176,21 +176,21 @@ TEST_F(QuoteSendingTest, RefusalsBeforeTheRequestChangeNothing) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
-    tool_->quoteForm = SampleCustomer();
-    if (!c.nameGiven) tool_->quoteForm.Name.clear();
-    const std::vector<std::string> before = Fields(tool_->quoteForm);
+    tool_->document.QuoteForm = SampleCustomer();
+    if (!c.nameGiven) tool_->document.QuoteForm.Name.clear();
+    const std::vector<std::string> before = Fields(tool_->document.QuoteForm);
     const std::vector<std::string> layouts = VisibleNames();
     MessageCapture messages;
     EXPECT_FALSE(SendQuoteFromTool(*tool_, {c.url, {}}).Sent);
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].rfind(FromUtf8(c.message), 0), 0u) << messages.Messages()[0];
     EXPECT_EQ(VisibleNames(), layouts);
-    EXPECT_EQ(Fields(tool_->quoteForm), before);
+    EXPECT_EQ(Fields(tool_->document.QuoteForm), before);
     EXPECT_EQ(UserFiles(), std::vector<std::string>{});
     EXPECT_EQ(host_.GaugeMoves, 0);
   }
   // Without an address the customer learns where to set it.
-  tool_->quoteForm = SampleCustomer();
+  tool_->document.QuoteForm = SampleCustomer();
   MessageCapture messages;
   ScopedEnvironment noAddress("QUINTREL_QUOTE_URL", "");
   tool_->SendQuote();
@@ -246,14 +246,14 @@ TEST_F(QuoteSendingTest, SendStoresTheRequestAndBringsThePanelsBack) {
 }
 
 TEST_F(QuoteSendingTest, ARefusedConnectionKeepsEverythingForASecondTry) {
-  const std::vector<std::string> entered = Fields(tool_->quoteForm);
+  const std::vector<std::string> entered = Fields(tool_->document.QuoteForm);
   {
     ScopedEnvironment address("QUINTREL_QUOTE_URL", LocalUrl(UnusedPort()));
     MessageCapture messages;
     tool_->SendQuote();
     EXPECT_EQ(messages.Messages(), std::vector<std::string>{FromUtf8("Wystąpił problem przy wysłaniu zapytania!")});
   }
-  EXPECT_EQ(Fields(tool_->quoteForm), entered);
+  EXPECT_EQ(Fields(tool_->document.QuoteForm), entered);
   EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "Quote"}));
   EXPECT_EQ(UserFiles(), std::vector<std::string>{"logo.png"});
   EXPECT_EQ(host_.GaugeHides, 1);

@@ -95,8 +95,8 @@ TEST_F(SiteFrameTest, APhotoIsDrawnFramedBehindTheModel) {
   ASSERT_TRUE(red.SaveImage(host_.Photo, 90));
   tool_->AcceptStart();
   tool_->AddPhoto();
-  ASSERT_NE(tool_->photos.currentPhoto, nullptr);
-  EXPECT_NE(tool_->photos.currentPhoto->TexName, 0u);
+  ASSERT_NE(tool_->document.Photos.currentPhoto, nullptr);
+  EXPECT_NE(PhotoTexture(*tool_->document.Photos.currentPhoto), nullptr);
   RenderFrame();
   const TImageExt image = Frame();
   // The frame rectangle as drawn: white border, red picture inside.
@@ -120,10 +120,10 @@ TEST_F(SiteFrameTest, ThumbnailsAreTiltedOverTheRectangleThatTakesClicks) {
   tool_->AcceptStart();
   tool_->AddPhoto();
   tool_->SetPhotoMatching(false);
-  tool_->photos.photoShown = 0;  // the enlarged photo would hide what lies behind
+  tool_->document.Photos.photoShown = 0;  // the enlarged photo would hide what lies behind
   RenderFrame();
   const TImageExt image = Frame();
-  const TBTLPhoto& photo = *tool_->photos.Get(0);
+  const TBTLPhoto& photo = *tool_->document.Photos.Get(0);
   const auto isRed = [&](int x, int y) {
     const std::uint8_t* p = At(image, x, y);
     return p[0] > 180 && p[1] < 90 && p[2] < 90;

@@ -78,9 +78,9 @@ TEST_F(SitePagesTest, TheBackgroundSwitchesSetTheScenery) {
 }
 
 TEST_F(SitePagesTest, TheBackgroundPageFollowsTheSceneryOfAReplacedDesign) {
-  tool_->view.PanoramaMode = 0;
-  tool_->view.GroundKind = 2;
-  tool_->view.ShowPavement = 0;
+  tool_->document.View.PanoramaMode = 0;
+  tool_->document.View.GroundKind = 2;
+  tool_->document.View.ShowPavement = 0;
   tool_->DesignReplaced();
   TGLLayout& page = Page("Background");
   for (const char* on : {"Pano0", "Ground2"}) EXPECT_TRUE(page.FindRadioButton(on)->Checked) << on;
@@ -96,18 +96,18 @@ TEST_F(SitePagesTest, TheTimeSliderKeepsTheDate) {
   Page("Time");
   EXPECT_EQ(Caption("TimeValue"), "12:00");
   Slider("TimeSl").SetValue(1439, Notify::Yes);
-  EXPECT_EQ(tool_->site.dateText, "2015-07-01 23:59:00");
+  EXPECT_EQ(tool_->document.Site.dateText, "2015-07-01 23:59:00");
   EXPECT_EQ(Caption("TimeValue"), "23:59");
   EXPECT_EQ(Caption("DateValue"), "2015-07-01");
   Slider("TimeSl").SetValue(0, Notify::Yes);
-  EXPECT_EQ(tool_->site.dateText, "2015-07-01 00:00:00");
+  EXPECT_EQ(tool_->document.Site.dateText, "2015-07-01 00:00:00");
 }
 
 TEST_F(SitePagesTest, TheDirectionSliderTurnsTheSiteAndNamesTheDirection) {
   Page("Time");
   for (int azimuth : {45, 90, 100, 350, 0}) {
     Slider("Azimuth").SetValue(azimuth, Notify::Yes);
-    EXPECT_EQ(tool_->site.azimuth, azimuth);
+    EXPECT_EQ(tool_->document.Site.azimuth, azimuth);
     EXPECT_EQ(graphics_.GroundAngle, azimuth);
     EXPECT_EQ(Caption("AzimuthValue"), AzimuthText(azimuth));
   }
@@ -118,9 +118,9 @@ TEST_F(SitePagesTest, TheDirectionSliderTurnsTheSiteAndNamesTheDirection) {
 TEST_F(SitePagesTest, TheShadowBoxSwitchesTheShadow) {
   Page("Time");
   Click("Time", "Shadow");
-  EXPECT_EQ(tool_->site.shadow, 1);
+  EXPECT_EQ(tool_->document.Site.shadow, 1);
   Click("Time", "Shadow");
-  EXPECT_EQ(tool_->site.shadow, 0);
+  EXPECT_EQ(tool_->document.Site.shadow, 0);
 }
 
 TEST_F(SitePagesTest, ThePlaceWindowSetsThePlaceAndPausesThePointer) {
@@ -134,8 +134,8 @@ TEST_F(SitePagesTest, ThePlaceWindowSetsThePlaceAndPausesThePointer) {
   siteHost_.PlaceName = "Nowy Jork";
   Click("Time", "SetLocation");
   EXPECT_EQ(Caption("City"), "Nowy Jork , USA");
-  EXPECT_EQ(tool_->site.timeZone, 5);
-  EXPECT_EQ(tool_->site.longitude, -74.0167);
+  EXPECT_EQ(tool_->document.Site.timeZone, 5);
+  EXPECT_EQ(tool_->document.Site.longitude, -74.0167);
   EXPECT_EQ(tool_->dialogClosedAt, 50000u);
   // The click that closed the window must not turn the view.
   siteHost_.Ticks = 51999;
@@ -148,13 +148,13 @@ TEST_F(SitePagesTest, TheDateWindowSetsDateAndTimeAndTheSliderFollows) {
   Page("Time");
   Click("Time", "BDate");  // cancelled
   EXPECT_EQ(siteHost_.Calls.back(), "date");
-  EXPECT_EQ(tool_->site.dateTime, kStartDateTime);
+  EXPECT_EQ(tool_->document.Site.dateTime, kStartDateTime);
   EXPECT_EQ(Caption("DateValue"), "2015-07-01");
 
   siteHost_.Date = DayNumber(2015, 12, 21) + (18 * 60 + 30) / 1440.0;
   siteHost_.Ticks = 70000;
   Click("Time", "BDate");
-  EXPECT_EQ(tool_->site.dateText, "2015-12-21 18:30:00");
+  EXPECT_EQ(tool_->document.Site.dateText, "2015-12-21 18:30:00");
   EXPECT_EQ(Caption("TimeValue"), "18:30");
   EXPECT_EQ(Caption("DateValue"), "2015-12-21");
   EXPECT_EQ(Slider("TimeSl").Value, 18 * 60 + 30);
@@ -162,16 +162,16 @@ TEST_F(SitePagesTest, TheDateWindowSetsDateAndTimeAndTheSliderFollows) {
 }
 
 TEST_F(SitePagesTest, AReplacedDesignSetsTheTimePageAndIsAppliedFromIt) {
-  tool_->site.SetDateTime(DayNumber(2016, 1, 15) + (18 * 60 + 30) / 1440.0);
-  tool_->site.azimuth = 47.6;
-  tool_->site.cityName = "Rzym";
-  tool_->site.shadow = 1;
+  tool_->document.Site.SetDateTime(DayNumber(2016, 1, 15) + (18 * 60 + 30) / 1440.0);
+  tool_->document.Site.azimuth = 47.6;
+  tool_->document.Site.cityName = "Rzym";
+  tool_->document.Site.shadow = 1;
   tool_->DesignReplaced();
   EXPECT_EQ(Slider("TimeSl").Value, 1110);
   EXPECT_EQ(Slider("Azimuth").Value, 47);
-  EXPECT_EQ(tool_->site.azimuth, 47);  // as the slider has it
+  EXPECT_EQ(tool_->document.Site.azimuth, 47);  // as the slider has it
   EXPECT_EQ(graphics_.GroundAngle, 47);
-  EXPECT_EQ(tool_->site.dateText, "2016-01-15 18:30:00");
+  EXPECT_EQ(tool_->document.Site.dateText, "2016-01-15 18:30:00");
   EXPECT_EQ(Caption("City"), "Rzym");
   EXPECT_EQ(Caption("AzimuthValue"), AzimuthText(47));
   EXPECT_EQ(Caption("DateValue"), "2016-01-15");

@@ -82,7 +82,7 @@ class DesignToolTest : public ::testing::Test {
       photo->ThumbTop = 30 + 80 * i;
       photo->ThumbBottom = 100 + 80 * i;
       photo->Angle = 10.0 * (i + 1);
-      tool_->photos.Add(std::move(photo));
+      tool_->document.Photos.Add(std::move(photo));
     }
   }
 

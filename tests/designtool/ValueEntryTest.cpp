@@ -37,7 +37,7 @@ class ValueEntryTest : public DesignToolTest {
  protected:
   void SetUp() override { Build("design.quintrel"); }
 
-  TBTLShed& Shed() { return *tool_->building; }
+  TBTLShed& Shed() { return tool_->document.Shed(); }
 
   // The button's click, as the pointer gives it; false when the button is
   // not there.
@@ -315,7 +315,7 @@ TEST_F(ValueEntryTest, TheHostShowsTheDialogAndItsAcceptanceStoresTheValue) {
   EXPECT_EQ(host.Texts.Value, "340");
   ASSERT_TRUE(host.Accept);
   EXPECT_TRUE(host.Accept("1000"));
-  EXPECT_DOUBLE_EQ(tool.building->Width, 9.8);
+  EXPECT_DOUBLE_EQ(tool.document.Shed().Width, 9.8);
   EXPECT_EQ(tool.FindLayout("Dimensions")->FindText("WLabel")->Caption, "980 cm");
   // A second button refills the same dialog; only the last requester counts.
   ASSERT_TRUE(ElementCentre(*tool.FindLayout("Dimensions"), "BHeight", x, y));
@@ -323,8 +323,8 @@ TEST_F(ValueEntryTest, TheHostShowsTheDialogAndItsAcceptanceStoresTheValue) {
   tool.PointerUp(x, y, 0);
   EXPECT_EQ(host.Shown, 2);
   EXPECT_TRUE(host.Accept("250"));
-  EXPECT_DOUBLE_EQ(tool.building->Height, 2.5);
-  EXPECT_DOUBLE_EQ(tool.building->Width, 9.8);
+  EXPECT_DOUBLE_EQ(tool.document.Shed().Height, 2.5);
+  EXPECT_DOUBLE_EQ(tool.document.Shed().Width, 9.8);
   DesignTool = tool_.get();
 }
 

@@ -25,11 +25,11 @@ class QuoteDocumentTest : public ::testing::Test {
   void SetUp() override { LoadTranslationTables(); }
 
   std::string Block(bool bilingual = false) {
-    return BuildConstructionBlock(*design.Shed, *design.Colors, form, bilingual);
+    return BuildConstructionBlock(design.Shed(), design.Colors(), form, bilingual);
   }
   void MakeType(const char* code) {
-    design.Shed->SetType(code, true, false);
-    design.Shed->Regenerate(1);
+    design.Shed().SetType(code, true, false);
+    design.Shed().Regenerate(1);
   }
   std::string Compose(bool bilingual) {
     std::vector<std::string> lines;
@@ -42,9 +42,9 @@ class QuoteDocumentTest : public ::testing::Test {
 };
 
 TEST_F(QuoteDocumentTest, DimensionsInWholeCentimetres) {
-  design.Shed->Width = 3.4;
-  design.Shed->Length = 5.32;
-  design.Shed->Height2 = 2.995;
+  design.Shed().Width = 3.4;
+  design.Shed().Length = 5.32;
+  design.Shed().Height2 = 2.995;
   const std::string block = Block();
   EXPECT_TRUE(Contains(block, "<b>%CARPORT_WIDTH%</b>: 340 cm<br><br>")) << block;
   EXPECT_TRUE(Contains(block, "<b>%CARPORT_LENGTH%</b>: 532 cm<br><br>"));
@@ -52,8 +52,8 @@ TEST_F(QuoteDocumentTest, DimensionsInWholeCentimetres) {
 }
 
 TEST_F(QuoteDocumentTest, EntriesInOrderAndWallHeightOnlyForWallMounted) {
-  design.Shed->WallFlashing = 1;
-  design.Shed->SetGuttering(true);
+  design.Shed().WallFlashing = 1;
+  design.Shed().SetGuttering(true);
   const std::vector<std::string> order = {
       "%CONS_TYPE%",  "%CARPORT_NAME%",    "%CARPORT_WIDTH%",   "%CARPORT_LENGTH%",
       "%CARPORT_HEIGHT%", "%CARPORT_HEIGHT2%", "%CARPORT_ROOFMAT%", "%CARPORT_ROOFCOL%",
@@ -78,7 +78,7 @@ TEST_F(QuoteDocumentTest, TypeAndRoofMaterial) {
   };
   for (const TTypeCase& c : {TTypeCase{"T1", "%PRZYSCIENNY%"}, TTypeCase{"T2", "%WOLNOSTOJACY%"},
                              TTypeCase{"T3", "%MODULOWY%"}, TTypeCase{"T9", ""}}) {
-    design.Shed->TypeCode = c.code;
+    design.Shed().TypeCode = c.code;
     EXPECT_TRUE(Contains(Block(), std::string("<b>%CONS_TYPE%</b>: ") + c.entry + "<br><br>")) << c.code;
   }
   struct TRoofCase {
@@ -88,7 +88,7 @@ TEST_F(QuoteDocumentTest, TypeAndRoofMaterial) {
   for (const TRoofCase& c : {TRoofCase{0, "%CARPORT_ROOFMAT_LIT%"}, TRoofCase{1, "%CARPORT_ROOFMAT_KOMOR%"},
                              TRoofCase{2, "%CARPORT_ROOFMAT_GLASS%"}, TRoofCase{3, "%CARPORT_ROOFMAT_GLASS%"},
                              TRoofCase{4, "%CARPORT_ROOFMAT_LIT8%"}}) {
-    design.Shed->Covering = c.covering;
+    design.Shed().Covering = c.covering;
     EXPECT_TRUE(Contains(Block(), std::string("<b>%CARPORT_ROOFMAT%</b>: ") + c.material + "<br><br>"))
         << c.covering;
   }
@@ -96,7 +96,7 @@ TEST_F(QuoteDocumentTest, TypeAndRoofMaterial) {
 
 TEST_F(QuoteDocumentTest, FreestandingWithoutAddOnsShowsNone) {
   MakeType("T2");
-  design.Shed->SetGuttering(false);
+  design.Shed().SetGuttering(false);
   const std::string block = Block();
   EXPECT_TRUE(Contains(block, "<b>%CARPORT_AO%</b>: %CNONE%<br><br>")) << block;
   EXPECT_FALSE(Contains(block, "%CARPORT_GUTTERINGCOL%"));
@@ -106,7 +106,7 @@ TEST_F(QuoteDocumentTest, FreestandingWithoutAddOnsShowsNone) {
 }
 
 TEST_F(QuoteDocumentTest, WallMountedItemsInOrderWithTheirColours) {
-  TBTLShed& shed = *design.Shed;
+  TBTLShed& shed = design.Shed();
   shed.SetPostsByWall(true);
   shed.SetGuttering(true);
   shed.WallFlashing = 1;
@@ -126,8 +126,8 @@ TEST_F(QuoteDocumentTest, WallMountedItemsInOrderWithTheirColours) {
 
 TEST_F(QuoteDocumentTest, SideGutteringOfFreestandingTypes) {
   MakeType("T3");
-  design.Shed->SetGuttering(false);
-  design.Shed->SetGutterRight(true);
+  design.Shed().SetGuttering(false);
+  design.Shed().SetGutterRight(true);
   const std::string block = Block();
   EXPECT_TRUE(Contains(block, "<ul><li>%CARPORT_AO_GUTT_RIGHT%</ul>")) << block;
   EXPECT_TRUE(Contains(block, "<b>%CARPORT_GUTTERINGCOL%</b>: "));
@@ -135,7 +135,7 @@ TEST_F(QuoteDocumentTest, SideGutteringOfFreestandingTypes) {
 
 TEST_F(QuoteDocumentTest, SwitchedOnAddOnsAndBlinds) {
   MakeType("T2");
-  design.Shed->SetGuttering(false);
+  design.Shed().SetGuttering(false);
   struct TCase {
     TAddOnPanel panel;
     const char* entry;
@@ -143,12 +143,12 @@ TEST_F(QuoteDocumentTest, SwitchedOnAddOnsAndBlinds) {
   for (const TCase& c : {TCase{TAddOnPanel::Triangles, "<li>%CARPORT_AO_TRIANGLES%"},
                          TCase{TAddOnPanel::TopBeam, "<li>%CARPORT_AO_TOPBEAMS%"},
                          TCase{TAddOnPanel::Blinds, "<b>%CARPORT_BLINDS%</b>: %CARPORT_BLINDS_MOBILE%<br><br>"}}) {
-    ASSERT_TRUE(SwitchFirstSlot(*design.Shed, c.panel)) << c.entry;
+    ASSERT_TRUE(SwitchFirstSlot(design.Shed(), c.panel)) << c.entry;
     EXPECT_TRUE(Contains(Block(), c.entry)) << c.entry;
   }
   // Triangles come before top beams in the list.
   EXPECT_TRUE(Contains(Block(), "<ul><li>%CARPORT_AO_TRIANGLES%<li>%CARPORT_AO_TOPBEAMS%</ul>"));
-  design.Shed->MobileBlinds = 0;
+  design.Shed().MobileBlinds = 0;
   EXPECT_TRUE(Contains(Block(), "<b>%CARPORT_BLINDS%</b>: %CARPORT_BLINDS_FIXED%<br><br>"));
 }
 

@@ -112,7 +112,7 @@ TEST_F(QuoteServiceTest, DeliversEveryPartInOrder) {
 
   // The project copy opens as the design that was sent.
   TTestHost reader;
-  TProjectDesign opened = reader.design.Project();
+  TDesignDocument& opened = reader.design;
   ASSERT_TRUE(OpenProject((folder / "f3-Carport.quintrel").string(), opened));
   EXPECT_EQ(reader.Snapshot(), design);
 
@@ -206,7 +206,7 @@ TEST_F(QuoteServiceTest, ToolSendsADesignWithItsPreview) {
   EXPECT_EQ(preview.Width(), 850);
   EXPECT_EQ(preview.Height(), 500);
   TTestHost reader;
-  TProjectDesign opened = reader.design.Project();
+  TDesignDocument& opened = reader.design;
   ASSERT_TRUE(OpenProject((stored[0] / "f3-Carport.quintrel").string(), opened));
   EXPECT_EQ(reader.Shed().TypeCode, "T2");
   EXPECT_DOUBLE_EQ(reader.Shed().Width, 4.5);

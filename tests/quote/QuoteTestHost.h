@@ -17,7 +17,7 @@
 
 #include "imaging/ImageExt.h"
 #include "quote/QuoteRequest.h"
-#include "storage/DesignDocument.h"
+#include "document/DesignDocument.h"
 #include "storage/Project.h"
 #include "tests/quote/QuoteTestSupport.h"
 #include "tests/storage/TempDir.h"
@@ -29,8 +29,8 @@ class TTestHost : public TQuoteRequestHost {
   TTestHost() { design.QuoteForm = SampleCustomer(); }
 
   const TBTLQuoteForm& QuoteForm() const override { return design.QuoteForm; }
-  const TBTLShed& Shed() const override { return *design.Shed; }
-  const TBTLObject& Colors() const override { return *design.Colors; }
+  const TBTLShed& Shed() const override { return design.Shed(); }
+  const TBTLObject& Colors() const override { return design.Colors(); }
   bool SendConfirmation() const override { return Confirmation; }
 
   std::string UserFilePath(std::string_view baseName) override {
@@ -38,7 +38,7 @@ class TTestHost : public TQuoteRequestHost {
   }
   bool SaveProject(const std::string& path) override {
     if (SaveFails) return false;
-    TProjectDesign project = design.Project();
+    const TDesignDocument& project = design;
     return quintrel::SaveProject(path, project);
   }
   std::string MakePreview(const std::string& previewFolder) override {
@@ -62,7 +62,7 @@ class TTestHost : public TQuoteRequestHost {
   // What a project file of the design holds now.
   std::string Snapshot() {
     const std::string path = folder.File("snapshot.quintrel");
-    TProjectDesign project = design.Project();
+    const TDesignDocument& project = design;
     if (!quintrel::SaveProject(path, project)) return {};
     std::string bytes;
     std::ifstream file(path, std::ios::binary);

@@ -9,7 +9,7 @@
 #include "core/Text.h"
 #include "i18n/Localisation.h"
 #include "model/RailingManager.h"
-#include "storage/DesignDocument.h"
+#include "document/DesignDocument.h"
 
 namespace quintrel::testing {
 

@@ -16,7 +16,7 @@
 #include "model/StructureShapes.h"
 #include "render/scene/BuildingDrawing.h"
 #include "site/SiteValues.h"
-#include "storage/DesignDocument.h"
+#include "document/DesignDocument.h"
 #include "tests/render/RenderFixture.h"
 
 namespace quintrel {
@@ -48,7 +48,7 @@ class SceneFrameTest : public RenderFixture {
   void SetUp() override {
     RenderFixture::SetUp();
     // An empty carport: the tests put their own solids in.
-    TBTLShed& shed = *design_.Shed;
+    TBTLShed& shed = design_.Shed();
     shed.Geometry.Clear();
     shed.RoofGeometry.Clear();
     shed.PickGeometry.Clear();
@@ -63,7 +63,7 @@ class SceneFrameTest : public RenderFixture {
     Graphics->PanoramaMode = 0;
   }
 
-  TBTLGeometry& Solids() { return design_.Shed->Geometry; }
+  TBTLGeometry& Solids() { return design_.Shed().Geometry; }
 
   // A box x0 - c .. x0 along x, z0 - e .. z0 + e across, y0 .. y0 + d up.
   TBTLLoft3D* Box(TBTLGeometry& geometry, const TColorSlot* color, double c, double d, double e, double x0,
@@ -92,7 +92,7 @@ class SceneFrameTest : public RenderFixture {
   static int Sum(const Rgb& c) { return c.R + c.G + c.B; }
 
   TDesignDocument design_;
-  SceneClient client_{*design_.Shed};
+  SceneClient client_{design_.Shed()};
 };
 
 TEST_F(SceneFrameTest, TheSunsShadowDarkensTheGroundOnlyWhileTheSwitchIsOn) {

@@ -10,7 +10,7 @@
 #include "model/RailingManager.h"
 #include "render/scene/BuildingOverlays.h"
 #include "render/scene/Sunlight.h"
-#include "storage/DesignDocument.h"
+#include "document/DesignDocument.h"
 
 namespace quintrel {
 namespace {
@@ -52,14 +52,14 @@ TEST(SceneOverlay, LabelsAreWholeCentimetres) {
 
 TEST(SceneOverlay, FadedOutChainsDrawNothing) {
   TDesignDocument design;
-  const TOverlayPicture p = DimensionChainPicture(*design.Shed, 0, TPostPage::None, 1);
+  const TOverlayPicture p = DimensionChainPicture(design.Shed(), 0, TPostPage::None, 1);
   EXPECT_TRUE(p.Lines.empty());
   EXPECT_TRUE(p.Labels.empty());
 }
 
 TEST(SceneOverlay, ChainsOutlineTheFootprintAndMarkEveryAcrossMark) {
   TDesignDocument design;
-  const TBTLShed& shed = *design.Shed;
+  const TBTLShed& shed = design.Shed();
   const TOverlayPicture p = DimensionChainPicture(shed, 0.5, TPostPage::None, 1);
   const TTapeRuler& tape = shed.Tapes[0];
   ASSERT_GE(tape.Count(), 2);
@@ -95,7 +95,7 @@ TEST(SceneOverlay, ChainsOutlineTheFootprintAndMarkEveryAcrossMark) {
 
 TEST(SceneOverlay, ChainsAreRedOnThePlainGround) {
   TDesignDocument design;
-  const TOverlayPicture p = DimensionChainPicture(*design.Shed, 1, TPostPage::None, 0);
+  const TOverlayPicture p = DimensionChainPicture(design.Shed(), 1, TPostPage::None, 0);
   ASSERT_FALSE(p.Lines.empty());
   for (const TOverlayLine& line : p.Lines) EXPECT_EQ(line.R, 1);
   for (const TOverlayLabel& label : p.Labels) EXPECT_EQ(label.R, 1);
@@ -103,7 +103,7 @@ TEST(SceneOverlay, ChainsAreRedOnThePlainGround) {
 
 TEST(SceneOverlay, ModularChainsLabelEveryModule) {
   TDesignDocument design;
-  TBTLShed& shed = *design.Shed;
+  TBTLShed& shed = design.Shed();
   shed.SetType("T3", true, false);
   shed.EnterModuleCount(3);
   shed.Regenerate(1);
@@ -121,7 +121,7 @@ TEST(SceneOverlay, ModularChainsLabelEveryModule) {
 
 TEST(SceneOverlay, TheBeamsPageAddsAFainterChainOfThePosts) {
   TDesignDocument design;
-  TBTLShed& shed = *design.Shed;
+  TBTLShed& shed = design.Shed();
   const TOverlayPicture plain = DimensionChainPicture(shed, 1, TPostPage::None, 1);
   const TOverlayPicture beams = DimensionChainPicture(shed, 1, TPostPage::BeamsDim, 1);
   const int posts = shed.EffectivePosts;
@@ -138,7 +138,7 @@ TEST(SceneOverlay, TheBeamsPageAddsAFainterChainOfThePosts) {
 
 TEST(SceneOverlay, PostLinesStandOnBothLongLinesAndFollowTheShift) {
   TDesignDocument design;
-  TBTLShed& shed = *design.Shed;  // semi-detached
+  TBTLShed& shed = design.Shed();  // semi-detached
   EXPECT_TRUE(PostLinePicture(shed, TPostPage::None, 0).Lines.empty());
 
   const int posts = shed.EffectivePosts;
@@ -170,7 +170,7 @@ TEST(SceneOverlay, PostLinesStandOnBothLongLinesAndFollowTheShift) {
 
 TEST(SceneOverlay, FreestandingPostLinesAreTheOuterPostLines) {
   TDesignDocument design;
-  TBTLShed& shed = *design.Shed;
+  TBTLShed& shed = design.Shed();
   shed.SetType("T2", true, false);
   shed.Regenerate(1);
   const TOverlayPicture p = PostLinePicture(shed, TPostPage::BeamsDim, 0);
@@ -181,7 +181,7 @@ TEST(SceneOverlay, FreestandingPostLinesAreTheOuterPostLines) {
 
 TEST(SceneOverlay, SlotMarkersOutlineThePagesSlotsAndRaiseTheHovered) {
   TDesignDocument design;
-  TBTLRailingManager& addOns = *design.Shed->AddOns;
+  TBTLRailingManager& addOns = *design.Shed().AddOns;
   EXPECT_TRUE(SlotMarkerPicture(addOns, TAddOnPanel::None).Lines.empty());
 
   int gaps = 0;
@@ -213,7 +213,7 @@ TEST(SceneOverlay, SlotMarkersOutlineThePagesSlotsAndRaiseTheHovered) {
 
 TEST(SceneOverlay, FrameSlotMarkersCrossAtTheBuildingsHeight) {
   TDesignDocument design;
-  TBTLShed& shed = *design.Shed;
+  TBTLShed& shed = design.Shed();
   const TOverlayPicture p = SlotMarkerPicture(*shed.AddOns, TAddOnPanel::TopBeam);
   ASSERT_FALSE(p.Lines.empty());
   // Four ground edges and two cross lines per top-beam slot.
@@ -223,7 +223,7 @@ TEST(SceneOverlay, FrameSlotMarkersCrossAtTheBuildingsHeight) {
 
 TEST(SceneOverlay, TheRearBeamPageStandsLinesOnTheClickedSlotsPost) {
   TDesignDocument design;
-  TBTLShed& shed = *design.Shed;
+  TBTLShed& shed = design.Shed();
   TBTLRailingManager& addOns = *shed.AddOns;
   const TBTLRailing* rear = nullptr;
   for (int i = 0; i < addOns.Count() && rear == nullptr; ++i)

@@ -98,12 +98,16 @@ TEST_F(TextureTest, PhotoIsSquareOnTheCardAndKeepsItsSizeAndJpegCopy) {
   EXPECT_NE(texture->TexName, oldName);
 
   TBTLPhoto site;
-  site.JpegCopy = texture->JpegCopy;
+  site.Picture->JpegCopy = texture->JpegCopy;
   EXPECT_TRUE(RestorePhotoTexture(site));
-  EXPECT_NE(site.TexName, 0u);
+  ASSERT_NE(PhotoTexture(site), nullptr);
+  EXPECT_NE(PhotoTexture(site)->TexName, 0u);
+  // The picture keeps its texture: a copy of the photo shows the same one.
+  const TBTLPhoto shared = site;
+  EXPECT_EQ(PhotoTexture(shared), PhotoTexture(site));
   TBTLPhoto empty;
   EXPECT_FALSE(RestorePhotoTexture(empty));
-  EXPECT_EQ(empty.TexName, 0u);
+  EXPECT_EQ(PhotoTexture(empty), nullptr);
 }
 
 TEST_F(TextureTest, UnreadablePhotoIsReported) {

@@ -48,14 +48,14 @@ TEST(Photo, PictureIsScaledToASquareWithAQualityJpegCopy) {
     TImageExt picture;
     // Red, green and blue of 0x3060C0 as its lowest bytes.
     ASSERT_TRUE(photo.MakePicture(Filled(400, 300, 0xC06030u, bytesPerPixel), picture)) << bytesPerPixel;
-    EXPECT_EQ(photo.TexWidth, 400);
-    EXPECT_EQ(photo.TexHeight, 300);
+    EXPECT_EQ(photo.Picture->TexWidth, 400);
+    EXPECT_EQ(photo.Picture->TexHeight, 300);
     EXPECT_EQ(picture.Width(), 1024);
     EXPECT_EQ(picture.Height(), 1024);
     EXPECT_EQ(picture.BytesPerPixel(), bytesPerPixel);
     ASSERT_TRUE(photo.HasJpegCopy());
-    EXPECT_EQ(photo.JpegCopy[0], 0xFF);
-    EXPECT_EQ(photo.JpegCopy[1], 0xD8);
+    EXPECT_EQ(photo.Picture->JpegCopy[0], 0xFF);
+    EXPECT_EQ(photo.Picture->JpegCopy[1], 0xD8);
 
     TImageExt restored;
     ASSERT_TRUE(photo.RestorePicture(restored));
@@ -75,14 +75,14 @@ TEST(Photo, NoPictureGivesNoCopyAndRestoresNothing) {
   EXPECT_FALSE(photo.MakePicture(TImageExt(), picture));
   EXPECT_FALSE(photo.HasJpegCopy());
   EXPECT_FALSE(photo.RestorePicture(picture));
-  photo.JpegCopy = {0xFF, 0xD8, 0x00};
+  photo.Picture->JpegCopy = {0xFF, 0xD8, 0x00};
   EXPECT_FALSE(photo.RestorePicture(picture));
   EXPECT_TRUE(picture.Empty());
 }
 
 TEST(Photo, ACopyOfAnotherSizeStillFillsTheSquare) {
   TBTLPhoto photo;
-  ASSERT_TRUE(EncodeJpeg(Filled(64, 32, 0x808080u, 3), 90, photo.JpegCopy));
+  ASSERT_TRUE(EncodeJpeg(Filled(64, 32, 0x808080u, 3), 90, photo.Picture->JpegCopy));
   TImageExt picture;
   ASSERT_TRUE(photo.RestorePicture(picture));
   EXPECT_EQ(picture.Width(), 1024);
@@ -137,9 +137,9 @@ TEST(PhotoList, LoadsAPhotoFileAndKeepsOneThatDoesNotDecode) {
   TImageExt picture;
   TBTLPhoto* photo = list.LoadPhoto(good, &picture);
   ASSERT_NE(photo, nullptr);
-  EXPECT_EQ(photo->Path, good);
-  EXPECT_EQ(photo->TexWidth, 200);
-  EXPECT_EQ(photo->TexHeight, 100);
+  EXPECT_EQ(photo->Picture->Path, good);
+  EXPECT_EQ(photo->Picture->TexWidth, 200);
+  EXPECT_EQ(photo->Picture->TexHeight, 100);
   EXPECT_TRUE(photo->HasJpegCopy());
   EXPECT_EQ(picture.Width(), 1024);
 

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "storage/DesignDocument.h"
+#include "document/DesignDocument.h"
+#include "model/RailingManager.h"
 #include "storage/Project.h"
 #include "tests/storage/TempDir.h"
 
@@ -30,14 +31,16 @@ inline void WriteBytes(const std::string& path, const Bytes& bytes) {
 struct TDesignFixture {
   // The start-up design, under short names for the tests.
   TDesignDocument document;
-  TBTLColorCatalog& catalog = document.Catalog;
-  TBTLObject& colors = *document.Colors;
-  TBTLShed& shed = *document.Shed;
+  TBTLColorCatalog& catalog = document.Catalog();
+  TBTLObject& colors = document.Colors();
+  TBTLShed& shed = document.Shed();
   TBTLQuoteForm& quoteForm = document.QuoteForm;
   TSiteValues& site = document.Site;
   TBTLPhotoList& photos = document.Photos;
   TViewState& view = document.View;
-  TProjectDesign design = document.Project();
+  TBTLRailingManager& railings = *document.Shed().AddOns;
+  TBTLParameters& parameters = document.Shed().Store;
+  TDesignDocument& design = document;
 
   // What a project file would hold now: the file's bytes (deterministic, so
   // equal snapshots mean equal stored designs).

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "document/DesignLink.h"
 #include "model/ColorSlots.h"
-#include "storage/Project.h"
 #include "tests/storage/DesignFixture.h"
 
 namespace quintrel {

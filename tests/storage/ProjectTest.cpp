@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/Messages.h"
+#include "document/RoofTints.h"
 #include "imaging/ImageExt.h"
 #include "model/BuildingParams.h"
 #include "model/RailingManager.h"
@@ -100,11 +101,11 @@ void SwitchOneSlotPerKind(TBTLRailingManager& manager) {
 
 std::unique_ptr<TBTLPhoto> FakePhoto(const std::string& path, int n) {
   auto photo = std::make_unique<TBTLPhoto>();
-  photo->Path = path;
-  photo->TexWidth = 4000 + n;
-  photo->TexHeight = 3000 - n;
+  photo->Picture->Path = path;
+  photo->Picture->TexWidth = 4000 + n;
+  photo->Picture->TexHeight = 3000 - n;
   // The record carries the copy's bytes as they are; they need not decode.
-  photo->JpegCopy = {0xFF, 0xD8, static_cast<std::uint8_t>(n), 0x00, 0x7F, 0xFF, 0xD9};
+  photo->Picture->JpegCopy = {0xFF, 0xD8, static_cast<std::uint8_t>(n), 0x00, 0x7F, 0xFF, 0xD9};
   photo->Angle = -100.5 + n;
   photo->Distance = 9.25 + n;
   photo->EyeHeight = 2.75 + n;
@@ -159,9 +160,9 @@ void SetEveryField(TDesignFixture& f, TBuildingType type, int variant) {
   SetColor(f, kSidesSlot, "TM 1822");
 
   s.Regenerate(1);
-  f.design.Railings->SetRailingStyle(3);
-  f.design.Railings->BlindsAngle = 16.36;
-  SwitchOneSlotPerKind(*f.design.Railings);
+  f.railings.SetRailingStyle(3);
+  f.railings.BlindsAngle = 16.36;
+  SwitchOneSlotPerKind(f.railings);
   s.Regenerate(1);
 
   f.quoteForm = {"Firma \xA3\xF3" "d\x9F", "biuro@example.com", "+48 58 123", "D\xB3uga 1", "Gda\xF1sk",
@@ -219,13 +220,13 @@ TEST_P(ProjectRoundTrip, EveryFieldComesBackAndTheSecondSaveIsByteExact) {
     EXPECT_EQ(ColorLabel(b.colors, slot), ColorLabel(a.colors, slot)) << "slot " << slot;
   EXPECT_EQ(ColorLabel(b.colors, kRoofTopSlot), "Dymny br\xB9z");
 
-  ASSERT_EQ(b.design.Parameters.Count(), 3);
-  EXPECT_EQ(b.design.Parameters.Get(2)->Value, 9.0);
-  EXPECT_EQ(b.design.Parameters.Get(1)->Kind, kMainBeamHandleA);
+  ASSERT_EQ(b.parameters.Count(), 3);
+  EXPECT_EQ(b.parameters.Get(2)->Value, 9.0);
+  EXPECT_EQ(b.parameters.Get(1)->Kind, kMainBeamHandleA);
 
-  const TRailingList railingsA = RailingsOf(*a.design.Railings);
-  const TRailingList railingsB = RailingsOf(*b.design.Railings);
-  EXPECT_EQ(railingsB.Style, 3);
+  const TAddOnChoices railingsA = a.railings.Choices();
+  const TAddOnChoices railingsB = b.railings.Choices();
+  EXPECT_EQ(railingsB.RailingStyle, 3);
   ASSERT_EQ(railingsB.Slots.size(), railingsA.Slots.size());
   int active = 0;
   for (std::size_t i = 0; i < railingsA.Slots.size(); ++i) {
@@ -236,7 +237,7 @@ TEST_P(ProjectRoundTrip, EveryFieldComesBackAndTheSecondSaveIsByteExact) {
     active += railingsB.Slots[i].Active;
   }
   EXPECT_GE(active, 2);
-  EXPECT_EQ(b.design.Railings->BlindsAngle, 16.36);
+  EXPECT_EQ(b.railings.BlindsAngle, 16.36);
 
   EXPECT_EQ(b.quoteForm.Name, a.quoteForm.Name);
   EXPECT_EQ(b.quoteForm.Email, a.quoteForm.Email);
@@ -269,14 +270,14 @@ TEST_P(ProjectRoundTrip, EveryFieldComesBackAndTheSecondSaveIsByteExact) {
   EXPECT_EQ(b.view.PanY, a.view.PanY);
 
   ASSERT_EQ(b.photos.Count(), 2);
-  EXPECT_EQ(b.photos.Get(0)->Path, "dom.jpg");
-  EXPECT_EQ(b.photos.Get(1)->Path, "ogrod.jpg");
+  EXPECT_EQ(b.photos.Get(0)->Picture->Path, "dom.jpg");
+  EXPECT_EQ(b.photos.Get(1)->Picture->Path, "ogrod.jpg");
   for (int i = 0; i < 2; ++i) {
     const TBTLPhoto& pa = *a.photos.Get(i);
     const TBTLPhoto& pb = *b.photos.Get(i);
-    EXPECT_EQ(pb.TexWidth, pa.TexWidth);
-    EXPECT_EQ(pb.TexHeight, pa.TexHeight);
-    EXPECT_EQ(pb.JpegCopy, pa.JpegCopy);
+    EXPECT_EQ(pb.Picture->TexWidth, pa.Picture->TexWidth);
+    EXPECT_EQ(pb.Picture->TexHeight, pa.Picture->TexHeight);
+    EXPECT_EQ(pb.Picture->JpegCopy, pa.Picture->JpegCopy);
     EXPECT_EQ(pb.Angle, pa.Angle);
     EXPECT_EQ(pb.Distance, pa.Distance);
     EXPECT_EQ(pb.EyeHeight, pa.EyeHeight);
@@ -467,8 +468,8 @@ std::string GapSlotName() {
   f.shed.Width = 4.12;
   f.shed.Length = 6.37;
   f.shed.Regenerate(1);
-  for (int i = 0; i < f.design.Railings->Count(); ++i)
-    if (f.design.Railings->Slot(i)->Kind == TSlotKind::Gap) return f.design.Railings->Slot(i)->Name;
+  for (int i = 0; i < f.railings.Count(); ++i)
+    if (f.railings.Slot(i)->Kind == TSlotKind::Gap) return f.railings.Slot(i)->Name;
   return {};
 }
 
@@ -556,14 +557,14 @@ TEST(ProjectOlderVersions, Version221KeepsSideColourAndHasNoWingWidthOrWallPostS
   EXPECT_EQ(f.shed.TwoPostDefault, 0);
   EXPECT_EQ(f.shed.WallPost[1], 1);
   EXPECT_EQ(f.shed.AddBeams, 1);
-  EXPECT_EQ(f.design.Railings->BlindsAngle, 45.0);
+  EXPECT_EQ(f.railings.BlindsAngle, 45.0);
   EXPECT_EQ(f.quoteForm.Country, "PL: Polska");
   EXPECT_EQ(f.quoteForm.OwnMounting, 0);
-  ASSERT_NE(f.design.Parameters.Find(kRailingHandle, 1), nullptr);  // no parameter record yet
-  EXPECT_EQ(f.design.Parameters.Count(), 1);
+  ASSERT_NE(f.parameters.Find(kRailingHandle, 1), nullptr);  // no parameter record yet
+  EXPECT_EQ(f.parameters.Count(), 1);
 
-  EXPECT_EQ(f.design.Railings->RailingStyle(), 2);
-  const TBTLRailing* slot = f.design.Railings->FindSlot(slotName);
+  EXPECT_EQ(f.railings.RailingStyle(), 2);
+  const TBTLRailing* slot = f.railings.FindSlot(slotName);
   ASSERT_NE(slot, nullptr);
   EXPECT_EQ(slot->Active, 1);
   EXPECT_EQ(slot->Code, TAddOnCode::SideWall);
@@ -576,7 +577,7 @@ TEST(ProjectOlderVersions, Version215StoresNoAddOnCodes) {
   WriteOldFile(path, {215, slotName});
   TDesignFixture f;
   ASSERT_TRUE(OpenProject(path, f.design));
-  const TBTLRailing* slot = f.design.Railings->FindSlot(slotName);
+  const TBTLRailing* slot = f.railings.FindSlot(slotName);
   ASSERT_NE(slot, nullptr);
   EXPECT_EQ(slot->Active, 1);
   EXPECT_EQ(slot->Code, TAddOnCode::Railing);
@@ -590,9 +591,9 @@ TEST(ProjectOlderVersions, Version403ReadsWallPostShiftsAndParameters) {
   f.shed.Store.Set(kRailingHandle, 1, 0.5);
   ASSERT_TRUE(OpenProject(path, f.design));
   for (double shift : f.shed.WallPostShift) EXPECT_EQ(shift, 0.02);
-  ASSERT_EQ(f.design.Parameters.Count(), 1);
-  EXPECT_EQ(f.design.Parameters.Get(0)->Kind, kMainBeamHandleB);
-  EXPECT_EQ(f.design.Parameters.Get(0)->Value, 0.75);
+  ASSERT_EQ(f.parameters.Count(), 1);
+  EXPECT_EQ(f.parameters.Get(0)->Kind, kMainBeamHandleB);
+  EXPECT_EQ(f.parameters.Get(0)->Value, 0.75);
   EXPECT_EQ(f.shed.WingWidth, 2.0);
   EXPECT_EQ(ColorLabel(f.colors, kSidesSlot), "TM 1802");
 }
@@ -699,7 +700,7 @@ TEST(ProjectRefused, DamagedCountsSizesAndNumbersFailCleanly) {
   source.quoteForm.Name = "MARKERNAME";
   source.site.azimuth = 123.25;
   source.photos.Add(FakePhoto("p.jpg", 1));
-  source.design.Parameters.Set(kRailingHandle, 4, 0.5);
+  source.parameters.Set(kRailingHandle, 4, 0.5);
   const std::string path = dir.File("small.quintrel");
   ASSERT_TRUE(SaveProject(path, source.design));
   const Bytes content = ContentOf(path);
@@ -719,7 +720,7 @@ TEST(ProjectRefused, DamagedCountsSizesAndNumbersFailCleanly) {
   ASSERT_GT(azimuthAt, 0);
   const int photoCountAt = photoAt - 4 - 4;  // count, then the name's length
   const int jpegSizeAt = photoAt + 5 + 4 + 4 + 1;
-  const int parameterCountAt = static_cast<int>(content.size()) - 4 - 16 * source.design.Parameters.Count();
+  const int parameterCountAt = static_cast<int>(content.size()) - 4 - 16 * source.parameters.Count();
 
   struct TCase {
     const char* what;
@@ -781,7 +782,7 @@ TEST(ProjectRanges, StoredLengthsAndCountsOutsideTheirRangesAreBroughtInside) {
   source.shed.Height = 0.5;
   source.shed.ModuleCount = 1000000;
   source.shed.PostShift[0] = 7.5;
-  source.design.Railings->BlindsAngle = 400;
+  source.railings.BlindsAngle = 400;
   const std::string path = dir.File("ranges.quintrel");
   ASSERT_TRUE(SaveProject(path, source.design));
   TDesignFixture f;
@@ -790,7 +791,7 @@ TEST(ProjectRanges, StoredLengthsAndCountsOutsideTheirRangesAreBroughtInside) {
   EXPECT_EQ(f.shed.Height, 1.8);
   EXPECT_EQ(f.shed.ModuleCount, 8);
   EXPECT_LE(f.shed.PostShift[0], 1.3);
-  EXPECT_EQ(f.design.Railings->BlindsAngle, 90.0);
+  EXPECT_EQ(f.railings.BlindsAngle, 90.0);
 }
 
 TEST(ProjectPhotos, SevenPhotosWithTheirJpegCopiesComeBack) {
@@ -800,7 +801,7 @@ TEST(ProjectPhotos, SevenPhotosWithTheirJpegCopiesComeBack) {
     TImageExt image;
     ASSERT_TRUE(image.AllocateFilled(40 + n, 30, 0x204080u + static_cast<std::uint32_t>(n) * 0x101010u, 3));
     auto photo = std::make_unique<TBTLPhoto>();
-    photo->Path = "/tmp/site/photo" + std::to_string(n) + ".jpg";
+    photo->Picture->Path = "/tmp/site/photo" + std::to_string(n) + ".jpg";
     TImageExt picture;
     ASSERT_TRUE(photo->MakePicture(image, picture));
     photo->Angle = -135.0 + n;
@@ -816,10 +817,10 @@ TEST(ProjectPhotos, SevenPhotosWithTheirJpegCopiesComeBack) {
   ASSERT_EQ(f.photos.Count(), 7);
   for (int n = 0; n < 7; ++n) {
     const TBTLPhoto& photo = *f.photos.Get(n);
-    EXPECT_EQ(photo.Path, "photo" + std::to_string(n) + ".jpg");
-    EXPECT_EQ(photo.TexWidth, 40 + n);
-    EXPECT_EQ(photo.TexHeight, 30);
-    EXPECT_EQ(photo.JpegCopy, source.photos.Get(n)->JpegCopy);
+    EXPECT_EQ(photo.Picture->Path, "photo" + std::to_string(n) + ".jpg");
+    EXPECT_EQ(photo.Picture->TexWidth, 40 + n);
+    EXPECT_EQ(photo.Picture->TexHeight, 30);
+    EXPECT_EQ(photo.Picture->JpegCopy, source.photos.Get(n)->Picture->JpegCopy);
   }
   TImageExt restored;
   ASSERT_TRUE(f.photos.Get(6)->RestorePicture(restored));
@@ -854,7 +855,7 @@ TEST(ProjectPhotos, AStoredCopyOfSizeZeroReadsAsNone) {
   TempDir dir;
   TDesignFixture source;
   auto photo = FakePhoto("z.jpg", 1);
-  photo->JpegCopy.clear();
+  photo->Picture->JpegCopy.clear();
   source.photos.Add(std::move(photo));
   const std::string path = dir.File("zero.quintrel");
   ASSERT_TRUE(SaveProject(path, source.design));

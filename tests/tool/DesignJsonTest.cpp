@@ -19,7 +19,7 @@ Json DesignFrom(const TDesignSource& source) {
   TDesignDocument design;
   std::string error;
   EXPECT_TRUE(LoadDesign(source, design, error)) << error;
-  return DesignJson(*design.Shed);
+  return DesignJson(design.Shed());
 }
 
 TDesignSource Link(const std::string& text) { return TDesignSource::FromLink(text); }
@@ -110,10 +110,10 @@ TEST(DesignJson, ProjectFileGivesBackTheDesignItWasWrittenFrom) {
   TDesignDocument written;
   std::string error;
   ASSERT_TRUE(LoadDesign(Link("W4,W=450,L=600,D=2,R=1"), written, error));
-  TProjectDesign project = written.Project();
+  const TDesignDocument& project = written;
   ASSERT_TRUE(SaveProject(path, project));
 
-  const Json expected = DesignJson(*written.Shed);
+  const Json expected = DesignJson(written.Shed());
   const Json read = DesignFrom(TDesignSource::FromProject(path));
   for (const char* key : {"TypeCode", "Width", "Length", "Covering", "GutterLeft", "PostPositions", "colors", "bounds"})
     EXPECT_EQ(read[key], expected[key]) << key;
@@ -128,7 +128,7 @@ TEST(DesignJson, UnreadableProjectFileFailsWithAReason) {
   EXPECT_NE(error.find("no such file"), std::string::npos) << error;
   EXPECT_EQ(error.find('\n'), std::string::npos);
   // The design stays the start-up one.
-  EXPECT_EQ(DesignJson(*design.Shed)["TypeCode"], "T1");
+  EXPECT_EQ(DesignJson(design.Shed())["TypeCode"], "T1");
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class ExportTest : public ::testing::Test {
 };
 
 TEST_F(ExportTest, SceneHoldsTheMainAndRoofGeometry) {
-  const TExportScene scene = CollectExportScene(*design.Shed);
+  const TExportScene scene = CollectExportScene(design.Shed());
   ASSERT_FALSE(scene.Parts.empty());
   std::set<int> groups;
   for (const TExportPart& part : scene.Parts) {
@@ -66,14 +66,14 @@ TEST_F(ExportTest, SceneHoldsTheMainAndRoofGeometry) {
     for (const TPoint3D& n : part.Normals) ASSERT_NEAR(Length(n), 1.0, 1e-9);
   }
   EXPECT_EQ(groups, (std::set<int>{0, 1}));  // no add-on is on at start-up
-  EXPECT_EQ(scene.Bounds(), GeometryBounds(*design.Shed));
+  EXPECT_EQ(scene.Bounds(), GeometryBounds(design.Shed()));
   EXPECT_TRUE(std::any_of(scene.Materials.begin(), scene.Materials.end(),
                           [](const TExportMaterial& m) { return m.Blend && m.A < 1; }));
 }
 
 TEST_F(ExportTest, SwitchedOnAddOnsAreExported) {
-  ASSERT_TRUE(design.Shed->AddOns->SwitchNamed("FH1_0", TAddOnPanel::Sides));
-  const TExportScene scene = CollectExportScene(*design.Shed);
+  ASSERT_TRUE(design.Shed().AddOns->SwitchNamed("FH1_0", TAddOnPanel::Sides));
+  const TExportScene scene = CollectExportScene(design.Shed());
   const auto addOns = std::count_if(scene.Parts.begin(), scene.Parts.end(),
                                     [](const TExportPart& part) { return part.Group == 2; });
   EXPECT_GT(addOns, 0);
@@ -84,8 +84,8 @@ TEST_F(ExportTest, SwitchedOnAddOnsAreExported) {
 }
 
 TEST_F(ExportTest, GltfAndGlbReadBack) {
-  const TExportScene scene = CollectExportScene(*design.Shed);
-  const std::array<double, 6> expected = GeometryBounds(*design.Shed);
+  const TExportScene scene = CollectExportScene(design.Shed());
+  const std::array<double, 6> expected = GeometryBounds(design.Shed());
   for (TGltfForm form : {TGltfForm::Text, TGltfForm::Binary}) {
     SCOPED_TRACE(form == TGltfForm::Binary ? "glb" : "gltf");
     const std::string path = dir.File(form == TGltfForm::Binary ? "carport.glb" : "carport.gltf");
@@ -118,7 +118,7 @@ TEST_F(ExportTest, GltfAndGlbReadBack) {
 }
 
 TEST_F(ExportTest, ObjParsesWithItsMaterials) {
-  const TExportScene scene = CollectExportScene(*design.Shed);
+  const TExportScene scene = CollectExportScene(design.Shed());
   const std::string path = dir.File("carport.obj");
   std::string error;
   ASSERT_TRUE(WriteObj(scene, path, error)) << error;
@@ -171,7 +171,7 @@ TEST_F(ExportTest, ObjParsesWithItsMaterials) {
 }
 
 TEST_F(ExportTest, UnwritablePathsFailWithAReason) {
-  const TExportScene scene = CollectExportScene(*design.Shed);
+  const TExportScene scene = CollectExportScene(design.Shed());
   const std::string path = dir.File("no-such-folder/carport");
   std::string error;
   EXPECT_FALSE(WriteObj(scene, path + ".obj", error));

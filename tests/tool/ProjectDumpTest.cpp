@@ -44,14 +44,14 @@ TEST(ProjectDump, CurrentVersionHasEveryFieldInFileOrder) {
   TDesignDocument design;
   std::string error;
   ASSERT_TRUE(LoadDesign(TDesignSource::FromLink("W4,W=450,L=600,D=2"), design, error));
-  ASSERT_TRUE(design.Shed->AddOns->SwitchNamed("FH0_0", TAddOnPanel::Railings));
-  design.Shed->Store.Set(2, 0, 1.5);
+  ASSERT_TRUE(design.Shed().AddOns->SwitchNamed("FH0_0", TAddOnPanel::Railings));
+  design.Shed().Store.Set(2, 0, 1.5);
   auto photo = std::make_unique<TBTLPhoto>();
-  photo->Path = "/photos/site.jpg";
-  photo->TexWidth = 640;
-  photo->TexHeight = 480;
+  photo->Picture->Path = "/photos/site.jpg";
+  photo->Picture->TexWidth = 640;
+  photo->Picture->TexHeight = 480;
   design.Photos.Add(std::move(photo));
-  TProjectDesign project = design.Project();
+  const TDesignDocument& project = design;
   ASSERT_TRUE(SaveProject(path, project));
 
   Json d;
@@ -83,7 +83,7 @@ TEST(ProjectDump, CurrentVersionHasEveryFieldInFileOrder) {
   EXPECT_EQ(d["PostShift"].size(), 10u);
 
   const Json& slots = d["railings"]["slots"];
-  ASSERT_EQ(slots.size(), static_cast<std::size_t>(design.Shed->AddOns->Count()));
+  ASSERT_EQ(slots.size(), static_cast<std::size_t>(design.Shed().AddOns->Count()));
   int active = 0;
   for (const Json& slot : slots) {
     EXPECT_EQ(Keys(slot), (std::vector<std::string>{"code", "wingWidth", "name", "x", "z", "length", "orientation",

@@ -35,7 +35,7 @@ bool IsWholeNumber(const TBuildingParam& param) {
   return std::visit(
       [](auto member) {
         using T = decltype(member);
-        return !std::is_same_v<T, double TBTLBuilding::*> && !std::is_same_v<T, TPostDoubles TBTLBuilding::*>;
+        return !std::is_same_v<T, double TBuildingFields::*> && !std::is_same_v<T, TPostDoubles TBuildingFields::*>;
       },
       param.Field);
 }

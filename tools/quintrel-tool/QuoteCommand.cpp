@@ -32,7 +32,7 @@ int RunQuote(TQuoteOptions& o) {
     return Fail(std::string("the template ") + QuoteTemplateResource(o.Language) + " is missing from this build");
   const TBTLQuoteForm& form = design.QuoteForm;
   const std::string page = ComposeQuoteDocument(
-      lines, BuildCustomerBlock(form), BuildConstructionBlock(*design.Shed, *design.Colors, form, o.Bilingual),
+      lines, BuildCustomerBlock(form), BuildConstructionBlock(design.Shed(), design.Colors(), form, o.Bilingual),
       form.Name, o.Bilingual);
 
   std::ofstream file(o.Out, std::ios::binary | std::ios::trunc);

@@ -11,6 +11,7 @@
 #include "core/Messages.h"
 #include "core/Text.h"
 #include "designtool/DesignTool.h"
+#include "document/DesignLink.h"
 #include "i18n/Localisation.h"
 #include "imaging/ImageExt.h"
 #include "render/BuildingFrameClient.h"
@@ -19,6 +20,7 @@
 #include "render/Renderer.h"
 #include "site/SiteValues.h"
 #include "site/Sun.h"
+#include "storage/Project.h"
 #include "tools/quintrel-tool/ToolCommands.h"
 #include "ui/Panels.h"
 
@@ -105,7 +107,7 @@ int DrawAndWrite(const std::string& out, int width, int height) {
 
 // The view without the interface: the design's carport in its site.
 int RenderView(TRenderOptions& o, TDesignDocument& design, int width, int height) {
-  design.Shed->BillboardLanguage = o.Language;
+  design.Shed().BillboardLanguage = o.Language;
   TBuildingFrameClient client(design);
   Renderer->SetFrameClient(&client);
   client.ApplyDesign(*Graphics);
@@ -141,18 +143,16 @@ int RenderWindow(TRenderOptions& o, int width, int height) {
   TInterface interface(o.Language);
   TBuildingToolLayout& tool = *DesignTool;
   const TDesignSource& source = o.Source.Get();
-  {
-    TProjectDesign project = tool.Project();
-    if (source.HasLink) {
-      ApplyDesignLink(FromUtf8(LinkBody(source.Link)), project);
-    } else if (source.HasProject) {
-      MessageCapture quiet;
-      if (!OpenProject(source.Project, project))
-        return Fail("cannot open project file '" + source.Project + "': " + ProjectFileProblem(source.Project));
-    }
+  TDesignDocument& design = tool.SyncedDocument();
+  if (source.HasLink) {
+    ApplyDesignLink(FromUtf8(LinkBody(source.Link)), design);
+  } else if (source.HasProject) {
+    MessageCapture quiet;
+    if (!OpenProject(source.Project, design))
+      return Fail("cannot open project file '" + source.Project + "': " + ProjectFileProblem(source.Project));
   }
   std::string error;
-  if (!ApplyOverrides(o, tool.view, tool.site, error)) return Fail(error);
+  if (!ApplyOverrides(o, design.View, design.Site, error)) return Fail(error);
   tool.DesignReplaced();
   // A design given to the program closes the start panel.
   if (source.HasLink || source.HasProject) tool.OpenMenu("");

@@ -15,6 +15,7 @@
 #include "render/Graphics.h"
 #include "render/HeadlessRenderer.h"
 #include "render/Renderer.h"
+#include "storage/Project.h"
 #include "tools/quintrel-tool/ToolCommands.h"
 
 namespace quintrel {
@@ -36,16 +37,13 @@ class TToolQuoteHost final : public TQuoteRequestHost {
   explicit TToolQuoteHost(TDesignDocument& design) : design_(design) {}
 
   const TBTLQuoteForm& QuoteForm() const override { return design_.QuoteForm; }
-  const TBTLShed& Shed() const override { return *design_.Shed; }
-  const TBTLObject& Colors() const override { return *design_.Colors; }
+  const TBTLShed& Shed() const override { return design_.Shed(); }
+  const TBTLObject& Colors() const override { return design_.Colors(); }
   // The quote panel's box starts ticked.
   bool SendConfirmation() const override { return true; }
 
   std::string UserFilePath(std::string_view baseName) override { return quintrel::UserFilePath(baseName); }
-  bool SaveProject(const std::string& path) override {
-    TProjectDesign project = design_.Project();
-    return quintrel::SaveProject(path, project);
-  }
+  bool SaveProject(const std::string& path) override { return quintrel::SaveProject(path, design_); }
   // The OpenGL context exists only while the preview is drawn, and only
   // when the request gets that far.
   std::string MakePreview(const std::string& folder) override {
@@ -57,8 +55,8 @@ class TToolQuoteHost final : public TQuoteRequestHost {
     TBuildingFrameClient client(design_);
     Renderer->SetFrameClient(&client);
     client.ApplyDesign(*Graphics);
-    design_.Shed->BillboardYaw = DegToRad(90 - Graphics->Rig->Angle - Graphics->GroundAngle);
-    design_.Shed->PlaceBillboards();
+    design_.Shed().BillboardYaw = DegToRad(90 - Graphics->Rig->Angle - Graphics->GroundAngle);
+    design_.Shed().PlaceBillboards();
     // The frame the program would have shown before: the capture's frame
     // takes its background light from it.
     Graphics->RebuildLists = 1;

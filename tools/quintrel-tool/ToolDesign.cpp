@@ -6,6 +6,7 @@
 
 #include "core/Messages.h"
 #include "core/Text.h"
+#include "document/DesignLink.h"
 #include "storage/Project.h"
 
 namespace quintrel {
@@ -25,9 +26,8 @@ std::string LinkBody(const std::string& link) {
 
 bool LoadDesign(const TDesignSource& source, TDesignDocument& design, std::string& error) {
   if (source.HasLink) {
-    TProjectDesign project = design.Project();
     // Links arrive as UTF-8 from the shell; the model's texts are 1250.
-    ApplyDesignLink(FromUtf8(LinkBody(source.Link)), project);
+    ApplyDesignLink(FromUtf8(LinkBody(source.Link)), design);
     return true;
   }
   if (source.HasProject) {
@@ -36,8 +36,7 @@ bool LoadDesign(const TDesignSource& source, TDesignDocument& design, std::strin
       // Whatever the container would show in a message box goes into the
       // one error line instead.
       MessageCapture capture;
-      TProjectDesign project = design.Project();
-      opened = OpenProject(source.Project, project);
+      opened = OpenProject(source.Project, design);
     }
     if (!opened) {
       std::string problem = ProjectFileProblem(source.Project);

@@ -5,8 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "storage/DesignDocument.h"
-#include "storage/Project.h"
+#include "document/DesignDocument.h"
 
 namespace quintrel {
 

@@ -25,7 +25,7 @@ int RunDesign(const TDesignSource& source) {
   TDesignDocument design;
   std::string error;
   if (!LoadDesign(source, design, error)) return Fail(error);
-  std::cout << DesignJson(*design.Shed).dump() << '\n';
+  std::cout << DesignJson(design.Shed()).dump() << '\n';
   return 0;
 }
 
@@ -33,7 +33,7 @@ int RunExport(const TDesignSource& source, const std::string& format, const std:
   TDesignDocument design;
   std::string error;
   if (!LoadDesign(source, design, error)) return Fail(error);
-  const TExportScene scene = CollectExportScene(*design.Shed);
+  const TExportScene scene = CollectExportScene(design.Shed());
   const bool written = format == "obj" ? WriteObj(scene, out, error)
                                        : WriteGltf(scene, out, format == "glb" ? TGltfForm::Binary : TGltfForm::Text,
                                                    error);
@@ -52,8 +52,7 @@ int RunProjectWrite(const TDesignSource& source, const std::string& out) {
   TDesignDocument design;
   std::string error;
   if (!LoadDesign(source, design, error)) return Fail(error);
-  TProjectDesign project = design.Project();
-  if (!SaveProject(out, project)) return Fail("cannot write project file '" + out + "'");
+  if (!SaveProject(out, design)) return Fail("cannot write project file '" + out + "'");
   return 0;
 }
 

@@ -1,5 +1,4 @@
-// Design links: a short comma-separated description of a configuration, given
-// on the command line behind "quintrel:", applied to the current design.
+// Design links: the items of a link and what each sets.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -8,8 +7,9 @@
 #include <string_view>
 
 #include "core/Text.h"
+#include "document/DesignLink.h"
+#include "document/RoofTints.h"
 #include "model/BuildingParams.h"
-#include "storage/Project.h"
 
 namespace quintrel {
 namespace {
@@ -86,15 +86,15 @@ int PostShiftKey(std::string_view key) {
   return 0;
 }
 
-void SetColor(TProjectDesign& design, std::string_view slotKey, std::string_view name) {
+void SetColor(TDesignDocument& design, std::string_view slotKey, std::string_view name) {
   // A name the catalogue lacks leaves the part's colour as it is.
-  if (TBTLColor* color = design.Catalog.FindColor(name)) design.Colors.SetSlot(slotKey, color);
+  if (TBTLColor* color = design.Catalog().FindColor(name)) design.Colors().SetSlot(slotKey, color);
 }
 
 // The roof tint by its name or number. Later matches override earlier ones;
 // the number 3 means the darker tint of the current covering.
-void SetRoofTint(TProjectDesign& design, const std::string& value) {
-  TBTLShed& shed = design.Shed;
+void SetRoofTint(TDesignDocument& design, const std::string& value) {
+  TBTLShed& shed = design.Shed();
   const char* tint = nullptr;
   if (value == "OPAL" || value == "BIALY" || value == "1") tint = "Opal-bia\xB3y";  // Opal-biały
   if (value == "BEZBARWNY" || value == "2") tint = "Brak/bezbarwny";
@@ -112,8 +112,8 @@ void SetCamera(double& field, std::string_view value) {
   if (std::isfinite(number)) field = number;
 }
 
-void ApplyItem(TProjectDesign& design, const std::string& key, const std::string& value) {
-  TBTLShed& shed = design.Shed;
+void ApplyItem(TDesignDocument& design, const std::string& key, const std::string& value) {
+  TBTLShed& shed = design.Shed();
   TViewState& view = design.View;
   if (key == "W") return SetLength(shed, "Width", value);
   if (key == "L") return SetLength(shed, "Length", value);
@@ -179,8 +179,8 @@ void ApplyItem(TProjectDesign& design, const std::string& key, const std::string
 
 }  // namespace
 
-void ApplyDesignLink(std::string_view text, TProjectDesign& design) {
-  TBTLShed& shed = design.Shed;
+void ApplyDesignLink(std::string_view text, TDesignDocument& design) {
+  TBTLShed& shed = design.Shed();
 
   // The model is chosen as on the type page: the variant bytes first, then
   // the type change with reset, so the defaults are the chosen model's.
@@ -202,7 +202,7 @@ void ApplyDesignLink(std::string_view text, TProjectDesign& design) {
     ApplyItem(design, item.substr(0, equals), item.substr(equals + 1));
   }
 
-  AlignRoofTints(design.Catalog, design.Colors, shed.Covering);
+  AlignRoofTints(design.Catalog(), design.Colors(), shed.Covering);
   shed.Regenerate(1);
 }
 
