@@ -100,8 +100,7 @@ void TBuildingToolLayout::RefreshSitePage() {
   TGLLayout* page = FindLayout("Time");
   if (!page) return;
   SetSliderIn(page, "TimeSl", document.Site.TimeSliderMinutes());
-  const double azimuth = std::isfinite(document.Site.azimuth) ? std::trunc(document.Site.azimuth) : 0.0;
-  SetSliderIn(page, "Azimuth", static_cast<int>(std::fmax(-1e6, std::fmin(1e6, azimuth))));
+  SetSliderIn(page, "Azimuth", document.Site.AzimuthSliderDegrees());
   SetCaptionIn(page, "City", document.Site.cityName);
   SetCheckedIn(page, "Shadow", document.Site.shadow != 0);
   ApplyTimeSlider();

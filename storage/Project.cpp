@@ -247,6 +247,9 @@ bool ReadAndApply(TAppData& data, TDesignDocument& design) {
   if (!read) return false;
   ClampToRanges(inputs.Building);
   inputs.AddOns.BlindsAngle = std::clamp(inputs.AddOns.BlindsAngle, 0.0, 90.0);
+  // The design opens as the program shows it: time and direction on what
+  // the "Time" page's sliders can show.
+  inputs.Site.SettleOnSliders();
   design.Restore(inputs);
   // The first stored photo is shown and the camera takes its pose; matching
   // stays off.
