@@ -16,6 +16,7 @@
 #include "app/StartupTiming.h"
 #include "core/Messages.h"
 #include "core/Text.h"
+#include "storage/LaunchArgument.h"
 #include "ui/InfoLinks.h"
 
 namespace {
@@ -59,7 +60,9 @@ int main(int argc, char** argv) {
   });
   quintrel::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
 
-  const std::string argument = argc > 1 ? argv[1] : "";
+  // A link or file clicked on the desktop arrives as a URL (the desktop
+  // entry's "%u"); the rest of the program sees the link or path itself.
+  const std::string argument = quintrel::DecodeLaunchArgument(argc > 1 ? argv[1] : "");
   try {
     quintrel::TMainF window(argc > 0 ? argv[0] : "", argument);
     if (!window.FormCreate()) return 1;
