@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
   // and reads its numbers ("CAM.ZOOM=7.890", file texts) with a point.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("Quintrel");
+  // Wayland compositors match the window to the installed desktop entry (and
+  // its icon) by this name.
+  QGuiApplication::setDesktopFileName(QUINTREL_APP_ID);
   quintrel::StartupTiming().StepDone("application");
 
   quintrel::SetMessageSink([](const std::string& text) {
