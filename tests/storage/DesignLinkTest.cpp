@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/ColorSlots.h"
 #include "storage/Project.h"
@@ -57,6 +58,34 @@ TEST(DesignLink, TheFirstItemSelectsTheModelWithThatModelsDefaults) {
     EXPECT_EQ(f.shed.Model3, c.model3) << c.first;
     EXPECT_EQ(f.shed.Width, c.width) << c.first;
     EXPECT_EQ(f.shed.Length, c.length) << c.first;
+  }
+}
+
+// Every model chosen by a link starts with the automatic post count, except
+// where its own two-post default holds; a link's length counts the posts
+// again, as the length slider does.
+TEST(DesignLink, PostsFollowTheModelAndTheLength) {
+  struct TCase {
+    const char* link;  // nullptr: the start-up design
+    std::vector<double> posts;
+    int autoPosts;
+  };
+  const TCase cases[] = {
+      {nullptr, {1.16, 4.46}, 1},
+      {"W3,W=600,L=600", {0.60, 2.20, 3.80, 5.40}, 1},
+      {"M6,W=400,L=1500", {1.05, 3.63, 6.21, 8.79, 11.37, 13.95}, 1},
+      {"P1", {1.06, 4.26}, 0},
+      {"P1,L=900", {0.90, 3.30, 5.70, 8.10}, 1},
+      {"P1,L=0", {1.06, 4.26}, 0},  // a length not taken changes nothing
+      {"W4", {1.16, 4.46}, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.link ? c.link : "start-up");
+    TDesignFixture f;
+    if (c.link) ApplyDesignLink(c.link, f.design);
+    EXPECT_EQ(f.shed.AutoPosts, c.autoPosts);
+    ASSERT_EQ(f.shed.EffectivePosts, static_cast<int>(c.posts.size()));
+    for (std::size_t k = 0; k < c.posts.size(); ++k) EXPECT_NEAR(f.shed.PostPosition(int(k)), c.posts[k], 1e-9) << k;
   }
 }
 
