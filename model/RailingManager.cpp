@@ -291,6 +291,7 @@ TAddOnContext TBTLRailingManager::Context(const TBTLRailing& slot) const {
   c.BlindsAngle = BlindsAngle;
   c.SemiDetached = shed_.Type() == TBuildingType::SemiDetached;
   for (int k = 0; k < shed_.EffectivePosts; ++k) c.PostXs.push_back(shed_.PostX(k));
+  if (slot.Active && slot.Code == TAddOnCode::TopBeam && slot.AlongX()) c.PostCentres = shed_.PostCentres();
   if (slot.Active && slot.Code == TAddOnCode::Pillar) c.PillarTop = PillarTop(slot);
   c.Frame = shed_.ColorSlot(kBeamsSlot);
   c.Infill = shed_.ColorSlot(kSidesSlot);

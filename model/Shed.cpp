@@ -124,6 +124,21 @@ double TBTLShed::PostPosition(int k) const {
   return DecimalMetres(std::clamp(p, kPostEndClearance, Length - kPostEndClearance));
 }
 
+std::vector<TPoint2D> TBTLShed::PostCentres() const {
+  std::vector<TPoint2D> centres;
+  const int count = EffectivePosts;
+  if (Type() == TBuildingType::SemiDetached) {
+    for (int k = 0; k < count; ++k) centres.push_back({PostX(k), FrontLineZ()});
+    if (PostsByWall)
+      for (int k = 0; k < count && k < ArrayCount; ++k)
+        if (WallPost[k]) centres.push_back({PostX(k) + WallPostShift[k], WallPostLineZ()});
+    return centres;
+  }
+  for (int m = 0; m < PostLineCount(); ++m)
+    for (int k = 0; k < count; ++k) centres.push_back({PostX(k), PostLineZ(m)});
+  return centres;
+}
+
 void TBTLShed::UpdateSideOverhang() {
   const int v = Variant();
   switch (Type()) {

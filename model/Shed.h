@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/MKList.h"
+#include "core/Vector.h"
 #include "geometry/ColorSlot.h"
 #include "geometry/Geometry.h"
 #include "model/Building.h"
@@ -123,6 +124,10 @@ class TBTLShed : public TBTLBuilding {
   double PostPosition(int k) const;
   // x(k): p(k) in the building frame.
   double PostX(int k) const { return PostPosition(k) - Length / 2; }
+  // The centre of every post that stands, on the ground plan (x along the
+  // length, z across as y): for "T1" the front posts and the wall posts
+  // switched on, otherwise every post of every post line.
+  std::vector<TPoint2D> PostCentres() const;
 
   // --- Steps of a regeneration, public so the generators and the tests can
   // run them on their own.

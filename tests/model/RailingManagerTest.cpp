@@ -378,6 +378,24 @@ TEST(RailingManagerTest, AddOnsDrawWithTheCarportsColourSlots) {
   }
 }
 
+// The top beam along the house wall gets a pair of braces at every wall
+// post it passes over, and none where no post stands under it.
+TEST(RailingManagerTest, WallTopBeamIsBracedAtItsWallPosts) {
+  for (const bool wallPosts : {false, true}) {
+    SCOPED_TRACE(wallPosts);
+    TBTLShed shed("Wiata", &TestColors());
+    shed.Model2 = 1;
+    shed.SetType("T1", true, false);
+    shed.SetPostsByWall(wallPosts);
+    shed.Regenerate(1);
+    TBTLRailingManager& m = *shed.AddOns;
+    ASSERT_TRUE(m.SwitchNamed("TBVR", TAddOnPanel::TopBeam));
+    const TBTLRailing* beam = m.FindActiveSlot("TBVR");
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(testing::CountNamed(beam->Geometry, "CL1"), wallPosts ? 2 * shed.EffectivePosts : 0);
+  }
+}
+
 TEST(RailingManagerTest, PillarStopsAtHeightUnderItsTopBeam) {
   TBTLShed shed("Wiata", &TestColors());
   shed.Model2 = 0;
