@@ -486,7 +486,9 @@ TEST(RailingManagerTest, SolidsKeptAcrossRegenerationsAreThoseAFreshBuildGives) 
       const TBTLRailing& slot = *m.Slot(i);
       active += slot.Active;
       TBTLGeometry fresh;
-      BuildAddOnGeometry(fresh, slot, m.Context(slot));
+      // A slot that repeats an earlier one of its name at its place builds
+      // nothing: the earlier one stands there.
+      if (!slot.Duplicate) BuildAddOnGeometry(fresh, slot, m.Context(slot));
       ExpectSameSolids(slot.Geometry, fresh, step + ", slot " + slot.Name);
     }
     EXPECT_GE(active, 6) << step;
