@@ -112,6 +112,18 @@ double TBTLShed::ModuleStart(int i) const {
   return DecimalMetres(z);
 }
 
+std::vector<double> TBTLShed::ModuleEdges() const {
+  std::vector<double> edges{ModuleStart(0)};
+  for (int i = 0; i < Modules(); ++i) edges.push_back(DecimalMetres(edges.back() + ModuleWidth(i)));
+  return edges;
+}
+
+int ModuleAt(const std::vector<double>& edges, double z) {
+  int module = 0;
+  while (module + 2 < static_cast<int>(edges.size()) && z >= edges[static_cast<std::size_t>(module) + 1]) ++module;
+  return module;
+}
+
 double TBTLShed::FrontLineZ() const { return DecimalMetres(PostLineZ(0) + WallOffset - Overhang()); }
 
 double TBTLShed::WallPostLineZ() const {

@@ -35,6 +35,10 @@ struct TBuildingOrigin {
   double Along = 0;
 };
 
+// The module between `edges` (as TBTLShed::ModuleEdges gives them) that
+// holds the across position z; the first or the last one beyond them.
+int ModuleAt(const std::vector<double>& edges, double z);
+
 class TBTLShed : public TBTLBuilding {
  public:
   // The post section every generator uses: a square post 0.12 wide.
@@ -113,6 +117,9 @@ class TBTLShed : public TBTLBuilding {
   // Across position of module i's near and far edges, and its middle.
   double ModuleStart(int i) const;
   double ModuleCentre(int i) const { return ModuleStart(i) + ModuleWidth(i) / 2; }
+  // Where the modules begin and end across, from the first roof edge to the
+  // last: Modules() + 1 values.
+  std::vector<double> ModuleEdges() const;
   // The first roof edge across: -Width/2 + Origin.Across.
   double RoofEdgeZ() const { return -Width / 2 + Origin.Across; }
   // "T1": the front post line and the wall-post line.

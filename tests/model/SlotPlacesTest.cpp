@@ -214,6 +214,25 @@ TEST(SlotPlacesTest, SlotsOfOneNameAtOnePlaceAreOne) {
   }
 }
 
+// A triangle chosen at a post stands at that post; one chosen at a rib of
+// the same name stands at the rib.
+TEST(SlotPlacesTest, ATriangleStandsWhereItsSlotDoes) {
+  for (const double x : {1.6, -1.566}) {
+    SCOPED_TRACE(x);
+    TBTLShed shed("Wiata", &TestColors());
+    W5(shed);
+    ASSERT_TRUE(shed.AddOns->SwitchAt(SlotAt(*shed.AddOns, "TV1", x), TAddOnPanel::Triangles));
+    int members = 0;
+    for (TBTLElement3D* e : testing::Named(shed.Geometry, "CLX")) {
+      const testing::TBox b = testing::Extent(*e);
+      if (std::abs(b.SizeX() - 0.03) > 1e-6) continue;  // an infill member, 0.03 thick
+      ++members;
+      EXPECT_NEAR(b.hi.x, x - 0.06, 1e-6);  // just in front of the 0.12 frame
+    }
+    EXPECT_GT(members, 10);
+  }
+}
+
 TEST(SlotPlacesTest, APillarStopsUnderTheTopBeamOfItsOwnFrame) {
   TBTLShed shed("Wiata", &TestColors());
   W5(shed);
