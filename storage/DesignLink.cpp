@@ -109,9 +109,17 @@ void SetRoofTint(TProjectDesign& design, const std::string& value) {
   if (tint) SetColor(design, "RoofTop", tint);
 }
 
-void SetCamera(double& field, std::string_view value) {
+// A camera value within what the camera can reach: a typed link must not
+// take the eye where no frame shows the carport.
+void SetCamera(double& field, std::string_view value, double lowest, double highest) {
   const double number = ParseNumber(value, std::numeric_limits<double>::quiet_NaN());
-  if (std::isfinite(number)) field = number;
+  if (std::isfinite(number)) field = std::clamp(number, lowest, highest);
+}
+
+// Any heading can be reached by turning; whole turns are left out.
+void SetCameraAngle(double& field, std::string_view value) {
+  const double number = ParseNumber(value, std::numeric_limits<double>::quiet_NaN());
+  if (std::isfinite(number)) field = std::fmod(number, 360.0);
 }
 
 void ApplyItem(TProjectDesign& design, const std::string& key, const std::string& value) {
@@ -179,11 +187,14 @@ void ApplyItem(TProjectDesign& design, const std::string& key, const std::string
   if (key == "KK") return SetColor(design, "Beams", value);
   if (key == "KR") return SetColor(design, "Guttering", value);
   if (key == "KD") return SetRoofTint(design, value);
-  if (key == "CAM.X") return SetCamera(view.PanX, value);
-  if (key == "CAM.Y") return SetCamera(view.PanY, value);
-  if (key == "CAM.ZOOM") return SetCamera(view.Distance, value);
-  if (key == "CAM.ANGLE") return SetCamera(view.RigAngle, value);
-  if (key == "CAM.CZ") return SetCamera(view.EyeHeight, value);
+  // The eye stays between the wheel's nearest and farthest distance from
+  // the point looked at, and no farther than that from it on any axis.
+  constexpr double kFar = kMaxViewDistance;
+  if (key == "CAM.X") return SetCamera(view.PanX, value, -kFar, kFar);
+  if (key == "CAM.Y") return SetCamera(view.PanY, value, -kFar, kFar);
+  if (key == "CAM.ZOOM") return SetCamera(view.Distance, value, kMinViewDistance, kFar);
+  if (key == "CAM.ANGLE") return SetCameraAngle(view.RigAngle, value);
+  if (key == "CAM.CZ") return SetCamera(view.EyeHeight, value, -kFar, kFar);
 }
 
 }  // namespace

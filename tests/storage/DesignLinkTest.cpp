@@ -3,6 +3,7 @@
 // the end of the list at an empty item.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,33 @@ TEST(DesignLink, CameraValuesTakeEitherSeparatorAndIgnoreWhatDoesNotParse) {
   EXPECT_EQ(f.view.Distance, 9.75);
   EXPECT_EQ(f.view.PanX, 1.5);
   EXPECT_EQ(f.view.PanY, -0.25);
+}
+
+// Camera values are taken within what the camera can reach: the wheel's
+// distances, no farther off on any axis, and the heading of any turn.
+TEST(DesignLink, CameraValuesStayWithinTheCamerasReach) {
+  struct TCase {
+    const char* item;
+    double TViewState::*field;
+    double expected;
+  };
+  const TCase cases[] = {
+      {"CAM.ZOOM=1e308", &TViewState::Distance, 60.0}, {"CAM.ZOOM=0.5", &TViewState::Distance, 2.0},
+      {"CAM.ZOOM=-7", &TViewState::Distance, 2.0},      {"CAM.ZOOM=60", &TViewState::Distance, 60.0},
+      {"CAM.X=-1e200", &TViewState::PanX, -60.0},       {"CAM.Y=75", &TViewState::PanY, 60.0},
+      {"CAM.CZ=1e9", &TViewState::EyeHeight, 60.0},     {"CAM.CZ=-1e9", &TViewState::EyeHeight, -60.0},
+      {"CAM.ANGLE=400", &TViewState::RigAngle, 40.0},   {"CAM.ANGLE=-400.5", &TViewState::RigAngle, -40.5},
+      {"CAM.ANGLE=359", &TViewState::RigAngle, 359.0},
+  };
+  for (const TCase& c : cases) {
+    TDesignFixture f;
+    ApplyDesignLink(std::string("X,") + c.item, f.design);
+    EXPECT_DOUBLE_EQ(f.view.*c.field, c.expected) << c.item;
+  }
+  TDesignFixture f;
+  ApplyDesignLink("X,CAM.ANGLE=1e308", f.design);
+  EXPECT_TRUE(std::isfinite(f.view.RigAngle));
+  EXPECT_LT(std::abs(f.view.RigAngle), 360.0);
 }
 
 TEST(DesignLink, ConstructionAndGutteringColoursByNameOrCode) {
