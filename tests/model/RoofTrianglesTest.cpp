@@ -183,8 +183,9 @@ TEST(RoofTrianglesTest, EveryOfferedTriangleIsBuiltAtItsSlot) {
       const std::vector<TBox> members = Infill(shed);
       ASSERT_FALSE(members.empty());
       EXPECT_TRUE(m.HasActiveCode(TAddOnCode::Triangle));
-      if (!alongWall)
+      if (!alongWall) {
         for (const TBox& b : members) EXPECT_NEAR(b.hi.x, x - MemberHeight(c.variant) / 2, 1e-6);
+      }
       ASSERT_TRUE(m.SwitchAt(i, TAddOnPanel::Triangles));
       EXPECT_TRUE(Infill(shed).empty());
     }
