@@ -53,9 +53,10 @@ void BM_ShadeFigureLargest(benchmark::State& state) {
 }
 BENCHMARK(BM_ShadeFigureLargest)->Unit(benchmark::kMillisecond);
 
-void BM_ShadeDayLargest(benchmark::State& state) {
+// A day of the start-up design or of the largest one.
+void ShadeDay(benchmark::State& state, bool largest) {
   TDesignDocument design;
-  MakeLargestDesign(design);
+  if (largest) MakeLargestDesign(design);
   const TCarportShade shade(*design.Shed);
   const TShadePlace place = ShadePlaceOf(design.Site);
   std::size_t daylight = 0;
@@ -66,6 +67,9 @@ void BM_ShadeDayLargest(benchmark::State& state) {
   }
   state.counters["samplesWithSun"] = static_cast<double>(daylight);
 }
+void BM_ShadeDayDefault(benchmark::State& state) { ShadeDay(state, false); }
+BENCHMARK(BM_ShadeDayDefault)->Unit(benchmark::kMillisecond);
+void BM_ShadeDayLargest(benchmark::State& state) { ShadeDay(state, true); }
 BENCHMARK(BM_ShadeDayLargest)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -48,6 +48,12 @@ struct TCasterCounts {
 
 struct TPreparedShadeSolid;
 
+// Whether the shaded share takes the shortcuts of a large carport: leaving
+// out what lies in bands of the area that long outlines cover whole, and
+// uniting neighbouring outlines first. Off is one plain union, kept as the
+// reference the shortcuts must equal.
+enum class TCoverageCulling { On, Off };
+
 class TShadowCaster {
  public:
   // Prepares the solids once; every sun direction after that only projects.
@@ -61,12 +67,14 @@ class TShadowCaster {
   std::vector<TShadowOutline> Shadow(const TSunDirection& sun) const;
   // The part of `area` in the shadow, 0 to 1; none when the sun stands on
   // or below the horizon or the area is empty.
-  std::optional<double> ShadedShare(const TSunDirection& sun, const TGroundArea& area) const;
+  std::optional<double> ShadedShare(const TSunDirection& sun, const TGroundArea& area,
+                                    TCoverageCulling culling = TCoverageCulling::On) const;
 
   TCasterCounts Counts() const;
 
  private:
   std::vector<TPreparedShadeSolid> solids_;
+  unsigned char bandAxis_ = 0;  // TBandAxis
 };
 
 }  // namespace quintrel

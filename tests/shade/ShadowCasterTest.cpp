@@ -35,12 +35,19 @@ TShadeSolid Prism(const std::vector<TPoint2D>& outline, double y0, double y1) {
   return solid;
 }
 
-// Every face of `solid` as a solid of its own: nothing closes, every face
-// casts.
+// Every face of `solid` as a flat pane of its own.
 std::vector<TShadeSolid> LooseFaces(const TShadeSolid& solid) {
   std::vector<TShadeSolid> faces;
   for (const std::vector<TPoint3D>& face : solid.Faces) faces.push_back({{face}});
   return faces;
+}
+
+// The solid without its bottom: open, so every face casts; a ray through
+// the missing face still leaves through another, so the shadow is the same.
+TShadeSolid WithoutBottom(const TShadeSolid& solid) {
+  TShadeSolid shell = solid;
+  shell.Faces.erase(shell.Faces.begin());
+  return shell;
 }
 
 double ShadowArea(const std::vector<TShadowOutline>& shadow) {
@@ -119,24 +126,75 @@ TEST(ShadowCaster, TurnedSiteTurnsTheShadowAQuarterTurn) {
 
 TEST(ShadowCaster, HullAndSunFacingFacesCastAsEveryFaceDoes) {
   // A box is cast as the hull of its corners, an L-shaped beam by its faces
-  // turned to the sun; both must cover what all their faces cover.
+  // turned to the sun; both must cover what all their faces cover, cast
+  // one by one or as an open shell.
   const TShadeSolid box = Prism({{0, 0}, {1, 0}, {1, 0.2}, {0, 0.2}}, 1.8, 2.1);
   const TShadeSolid beam = Prism({{-1, -1}, {0.5, -1}, {0.5, -0.8}, {-0.8, -0.8}, {-0.8, 0.6}, {-1, 0.6}}, 0.5, 2.4);
   const TGroundArea area{-3, -3, 3, 3};
   for (const TShadeSolid& solid : {box, beam}) {
     const TShadowCaster whole(std::vector<TShadeSolid>{solid});
-    const TShadowCaster faces(LooseFaces(solid));
-    EXPECT_EQ(whole.Counts().Open, 0u);
-    EXPECT_EQ(faces.Counts().Open, solid.Faces.size());
+    const TShadowCaster panes(LooseFaces(solid));
+    const TShadowCaster shell(std::vector<TShadeSolid>{WithoutBottom(solid)});
+    EXPECT_EQ(panes.Counts().Convex + panes.Counts().Open, solid.Faces.size());
+    EXPECT_EQ(shell.Counts().Open, 1u);
     for (const TSunDirection sun : {TSunDirection{0, 40}, TSunDirection{77, 25}, TSunDirection{200, 60},
                                     TSunDirection{300, 10}, TSunDirection{45, 89}}) {
       SCOPED_TRACE(testing::Message() << "azimuth " << sun.Azimuth << ", elevation " << sun.Elevation);
-      EXPECT_NEAR(*whole.ShadedShare(sun, area), *faces.ShadedShare(sun, area), 1e-7);
-      EXPECT_NEAR(ShadowArea(whole.Shadow(sun)), ShadowArea(faces.Shadow(sun)), 1e-6);
+      const double expected = *panes.ShadedShare(sun, area);
+      EXPECT_NEAR(*whole.ShadedShare(sun, area), expected, 1e-7);
+      EXPECT_NEAR(*shell.ShadedShare(sun, area), expected, 1e-7);
+      EXPECT_NEAR(ShadowArea(whole.Shadow(sun)), ShadowArea(panes.Shadow(sun)), 1e-6);
     }
   }
   EXPECT_EQ(TShadowCaster(std::vector<TShadeSolid>{box}).Counts().Convex, 1u);
   EXPECT_EQ(TShadowCaster(std::vector<TShadeSolid>{beam}).Counts().Closed, 1u);
+}
+
+// A carport of plain solids big enough for the shortcuts: an arched roof of
+// long panes (each cut into two triangles), slatted walls round it and a
+// grid of small bars under it.
+std::vector<TShadeSolid> LargeCarport() {
+  std::vector<TShadeSolid> solids;
+  const double L = 10, W = 6;
+  for (int i = 0; i < 60; ++i) {
+    const auto at = [&](int k) {
+      const double z = -W / 2 + W * k / 60.0;
+      return std::pair{z, 2.6 + 0.6 * std::cos(z / W * 3.0)};
+    };
+    const auto [z0, y0] = at(i);
+    const auto [z1, y1] = at(i + 1);
+    solids.push_back({{{{-L / 2, y0, z0}, {L / 2, y0, z0}, {L / 2, y1, z1}},
+                       {{-L / 2, y0, z0}, {L / 2, y1, z1}, {-L / 2, y1, z1}}}});
+  }
+  const auto box = [](double x0, double y0, double z0, double x1, double y1, double z1) {
+    return Prism({{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}}, y0, y1);
+  };
+  for (double x = -L / 2; x < L / 2; x += 0.17) {
+    solids.push_back(box(x, 0.1, -W / 2 - 0.1, x + 0.14, 2.0, -W / 2 - 0.02));
+    solids.push_back(box(x, 0.1, W / 2 + 0.02, x + 0.14, 2.0, W / 2 + 0.1));
+  }
+  for (double z = -W / 2; z < W / 2; z += 0.17) solids.push_back(box(L / 2 + 0.02, 0.1, z, L / 2 + 0.1, 2.0, z + 0.14));
+  for (int i = 0; i < 13; ++i)
+    for (int k = 0; k < 110; ++k) {
+      const double x = -L / 2 + 0.3 + i * 0.75, z = -W / 2 + 0.2 + k * 0.05;
+      solids.push_back(box(x, 2.0, z, x + 0.06, 2.08, z + 0.03));
+    }
+  return solids;
+}
+
+TEST(ShadowCaster, ShortcutsOfALargeCarportGiveThePlainUnion) {
+  const std::vector<TShadeSolid> solids = LargeCarport();
+  ASSERT_GT(solids.size(), 1500u);
+  const TShadowCaster caster(solids);
+  const TGroundArea area{-5, -3, 5, 3};
+  for (const TSunDirection sun : {TSunDirection{0, 70}, TSunDirection{30, 50}, TSunDirection{95, 35},
+                                  TSunDirection{180, 25}, TSunDirection{250, 15}, TSunDirection{300, 8},
+                                  TSunDirection{45, 3}, TSunDirection{170, 60}}) {
+    SCOPED_TRACE(testing::Message() << "azimuth " << sun.Azimuth << ", elevation " << sun.Elevation);
+    const double plain = *caster.ShadedShare(sun, area, TCoverageCulling::Off);
+    EXPECT_NEAR(*caster.ShadedShare(sun, area), plain, 1e-6);
+    EXPECT_GT(plain, 0.05);
+  }
 }
 
 }  // namespace
