@@ -20,8 +20,6 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <tuple>
-#include <unordered_map>
 #include <utility>
 
 namespace quintrel {
@@ -127,25 +125,29 @@ bool ConvexOutline(const std::vector<TPoint2D>& outline) {
   return !(left && right);
 }
 
-using TPointKey = std::tuple<double, double, double>;
-
 // Each directed edge of a closed, consistently wound surface occurs once,
 // and its reverse once, in the face beside it. Corners meet exactly: they
 // come from the same arithmetic on the same inputs.
 bool ClosedSurface(const std::vector<std::vector<int>>& faces) {
-  std::unordered_map<std::uint64_t, int> edges;
+  std::vector<std::uint64_t> edges;
   const auto key = [](int a, int b) { return (static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint32_t>(b); };
   for (const std::vector<int>& face : faces)
-    for (std::size_t i = 0; i < face.size(); ++i) {
-      const int a = face[i], b = face[(i + 1) % face.size()];
-      if (a == b) continue;
-      if (++edges[key(a, b)] > 1) return false;
-    }
-  for (const auto& [edge, count] : edges) {
-    const int a = static_cast<int>(edge >> 32), b = static_cast<int>(edge & 0xFFFFFFFFu);
-    if (edges.find(key(b, a)) == edges.end()) return false;
-  }
-  return !edges.empty();
+    for (std::size_t i = 0; i < face.size(); ++i)
+      if (face[i] != face[(i + 1) % face.size()]) edges.push_back(key(face[i], face[(i + 1) % face.size()]));
+  std::sort(edges.begin(), edges.end());
+  if (edges.empty() || std::adjacent_find(edges.begin(), edges.end()) != edges.end()) return false;
+  return std::all_of(edges.begin(), edges.end(), [&](std::uint64_t edge) {
+    return std::binary_search(edges.begin(), edges.end(), key(static_cast<int>(edge & 0xFFFFFFFFu), static_cast<int>(edge >> 32)));
+  });
+}
+
+// The index of `p` among the solid's distinct corners, added when new. A
+// solid has a few dozen corners; a search through them beats a map.
+int CornerIndex(std::vector<TPoint3D>& points, const TPoint3D& p) {
+  for (std::size_t i = points.size(); i-- > 0;)
+    if (points[i] == p) return static_cast<int>(i);
+  points.push_back(p);
+  return static_cast<int>(points.size() - 1);
 }
 
 // Six times the enclosed volume, positive when the faces wind
@@ -208,7 +210,6 @@ bool FlatConvexPane(const TPreparedShadeSolid& s) {
 
 TPreparedShadeSolid Prepare(const TShadeSolid& solid) {
   TPreparedShadeSolid s;
-  std::map<TPointKey, int> index;
   std::vector<std::vector<int>> faceIndices;
   for (const std::vector<TPoint3D>& face : solid.Faces) {
     if (face.size() < 3 || !std::all_of(face.begin(), face.end(), Finite)) continue;
@@ -216,9 +217,7 @@ TPreparedShadeSolid Prepare(const TShadeSolid& solid) {
     TPreparedFace f{static_cast<int>(s.Corners.size()), static_cast<int>(face.size()), normal};
     std::vector<int> ids;
     for (const TPoint3D& p : face) {
-      const auto [it, added] = index.try_emplace(TPointKey{p.x, p.y, p.z}, static_cast<int>(s.Points.size()));
-      if (added) s.Points.push_back(p);
-      ids.push_back(it->second);
+      ids.push_back(CornerIndex(s.Points, p));
       s.Corners.push_back(p);
     }
     s.Faces.push_back(f);
