@@ -16,26 +16,39 @@ constexpr int kSecondsPerDay = 86400;
 // The sun's rise and set are looked for between samples this far apart.
 constexpr int kDaylightSearchStep = 15 * 60;
 
-void AddSolids(const TBTLGeometry& geometry, std::vector<TShadeSolid>& solids) {
-  for (int i = 0; i < geometry.Elements.Count(); ++i) {
-    const TBTLElement3D& element = *geometry.Elements.Get(i);
-    // What the view leaves out of its drawing, export leaves out too.
-    if (!element.DrawnIn(false)) continue;
-    TMesh mesh;
-    element.BuildMesh(mesh);
-    TMatrix4 placement;
-    const bool placed = element.PlacementTransform(placement);
-    TShadeSolid solid;
-    for (const TMeshFace& face : mesh.Faces) {
-      if (face.Count < 3) continue;
-      std::vector<TPoint3D>& corners = solid.Faces.emplace_back();
-      for (int k = 0; k < face.Count; ++k) {
-        const TPoint3D& p = face.Corners[static_cast<std::size_t>(k)].Position;
-        corners.push_back(placed ? placement.TransformPoint(p) : p);
-      }
+// Every element that casts, in the order export writes them: the main
+// geometry, the roof panes, the switched-on slots. What the view leaves out
+// of its drawing, export leaves out too.
+template <typename Visit>
+void ForEachCaster(const TBTLShed& shed, Visit visit) {
+  const auto geometry = [&visit](const TBTLGeometry& g) {
+    for (int i = 0; i < g.Elements.Count(); ++i)
+      if (g.Elements.Get(i)->DrawnIn(false)) visit(*g.Elements.Get(i));
+  };
+  geometry(shed.Geometry);
+  geometry(shed.RoofGeometry);
+  if (shed.AddOns)
+    for (int i = 0; i < shed.AddOns->Count(); ++i) {
+      const TBTLRailing* slot = shed.AddOns->Slot(i);
+      if (slot->Active) geometry(slot->Geometry);
     }
-    if (!solid.Faces.empty()) solids.push_back(std::move(solid));
+}
+
+void AddSolid(const TBTLElement3D& element, std::vector<TShadeSolid>& solids) {
+  TMesh mesh;
+  element.BuildMesh(mesh);
+  TMatrix4 placement;
+  const bool placed = element.PlacementTransform(placement);
+  TShadeSolid solid;
+  for (const TMeshFace& face : mesh.Faces) {
+    if (face.Count < 3) continue;
+    std::vector<TPoint3D>& corners = solid.Faces.emplace_back();
+    for (int k = 0; k < face.Count; ++k) {
+      const TPoint3D& p = face.Corners[static_cast<std::size_t>(k)].Position;
+      corners.push_back(placed ? placement.TransformPoint(p) : p);
+    }
   }
+  if (!solid.Faces.empty()) solids.push_back(std::move(solid));
 }
 
 TLocalTime AtSecond(int year, int month, int day, int second) {
@@ -62,14 +75,16 @@ int Crossing(const TShadePlace& place, int year, int month, int day, int from, i
 
 std::vector<TShadeSolid> CarportSolids(const TBTLShed& shed) {
   std::vector<TShadeSolid> solids;
-  AddSolids(shed.Geometry, solids);
-  AddSolids(shed.RoofGeometry, solids);
-  if (shed.AddOns)
-    for (int i = 0; i < shed.AddOns->Count(); ++i) {
-      const TBTLRailing* slot = shed.AddOns->Slot(i);
-      if (slot->Active) AddSolids(slot->Geometry, solids);
-    }
+  ForEachCaster(shed, [&solids](const TBTLElement3D& element) { AddSolid(element, solids); });
   return solids;
+}
+
+std::uint64_t CarportSolidsKey(const TBTLShed& shed) {
+  TMeshKey key;
+  ForEachCaster(shed, [&key](const TBTLElement3D& element) { key.Add(element.MeshKey()); });
+  const TGroundArea area = ParkingArea(shed);
+  for (double side : {area.X0, area.Z0, area.X1, area.Z1}) key.Add(side);
+  return key.Value();
 }
 
 TGroundArea ParkingArea(const TBTLShed& shed) {

@@ -3,6 +3,7 @@
 // time, for one moment or for a whole day.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <utility>
@@ -20,6 +21,10 @@ struct TSiteValues;
 // roof panes and the solids of the switched-on add-on slots) as plain faces
 // in the building frame.
 std::vector<TShadeSolid> CarportSolids(const TBTLShed& shed);
+// A fingerprint of those solids and the area: equal after a regeneration
+// that changed nothing that casts (the site turned, say), so the prepared
+// shadow can be kept. Far cheaper than taking the solids.
+std::uint64_t CarportSolidsKey(const TBTLShed& shed);
 
 // The parking area: the posts' footprint, the length by the width ("T3":
 // the total width of its modules) where the carport stands, in the building
