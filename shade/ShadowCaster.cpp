@@ -37,7 +37,7 @@ constexpr double kPlaneTolerance = 1e-6;
 constexpr double kDegenerateArea = 1e-12;
 // Bands the area is cut into for the coverage: enough that a roof pane's
 // shadow spans many of them, few enough that the rest stays small.
-constexpr int kCoverageBands = 64;
+constexpr int kCoverageBands = 24;
 // Solids whose middles share a square this wide on the ground are united
 // first, among themselves (metres).
 constexpr double kGroupCell = 2.0;
