@@ -137,7 +137,8 @@ bool ClosedSurface(const std::vector<std::vector<int>>& faces) {
   std::sort(edges.begin(), edges.end());
   if (edges.empty() || std::adjacent_find(edges.begin(), edges.end()) != edges.end()) return false;
   return std::all_of(edges.begin(), edges.end(), [&](std::uint64_t edge) {
-    return std::binary_search(edges.begin(), edges.end(), key(static_cast<int>(edge & 0xFFFFFFFFu), static_cast<int>(edge >> 32)));
+    return std::binary_search(edges.begin(), edges.end(),
+                              key(static_cast<int>(edge & 0xFFFFFFFFu), static_cast<int>(edge >> 32)));
   });
 }
 
@@ -344,7 +345,8 @@ ClipperLib::Path PathOf(std::span<const TPoint2D> outline) {
 }
 
 ClipperLib::Path RectanglePath(const TGroundArea& a) {
-  return {{Units(a.X0), Units(a.Z0)}, {Units(a.X1), Units(a.Z0)}, {Units(a.X1), Units(a.Z1)}, {Units(a.X0), Units(a.Z1)}};
+  return {
+      {Units(a.X0), Units(a.Z0)}, {Units(a.X1), Units(a.Z0)}, {Units(a.X1), Units(a.Z1)}, {Units(a.X0), Units(a.Z1)}};
 }
 
 double UnitArea(const ClipperLib::Paths& paths) {
@@ -460,7 +462,8 @@ std::vector<TShadowOutline> TShadowCaster::Shadow(const TSunDirection& sun) cons
   std::vector<TPoint2D> scratch, outline;
   for (const TPreparedShadeSolid& s : solids_) Cast(s, *p, outlines, scratch, outline);
   ClipperLib::Clipper clipper;
-  for (const TOutlines::TSpan& span : outlines.Spans) clipper.AddPath(PathOf(outlines.Of(span)), ClipperLib::ptSubject, true);
+  for (const TOutlines::TSpan& span : outlines.Spans)
+    clipper.AddPath(PathOf(outlines.Of(span)), ClipperLib::ptSubject, true);
   ClipperLib::Paths united;
   clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
   for (const ClipperLib::Path& path : united) {
