@@ -83,7 +83,7 @@ void BuildRoofFrames(TBTLShed& shed, const TRoofInputs& in) {
   const double length = shed.Length;
   const double bottom = shed.Height + kInfillBottom;
   const TBuildingType type = shed.Type();
-  const TMemberLook look = InfillLook(shed);
+  const TMemberLook look = Tagged(InfillLook(shed), TPartKind::TriangleRow);
   // Just in front of the frame (or rib) over the slot.
   const double frameHalf = MemberHeight(in.Variant) / 2;
 
@@ -138,7 +138,8 @@ void BuildRoofFrames(TBTLShed& shed, const TRoofInputs& in) {
     if (height > 0)
       for (int i = 0; i < count; ++i) {
         const double x = -count * kInfillPitch / 2 + i * kInfillPitch;
-        AddLengthBox(shed.Geometry, "CLX", look, x, x + kInfillPitch, z, kInfillThickness, bottom, height);
+        AddLengthBox(shed.Geometry, "CLX", Tagged(look, TPartKind::WallTriangle), x, x + kInfillPitch, z,
+                     kInfillThickness, bottom, height);
       }
   }
 }
