@@ -13,6 +13,7 @@
 #include "core/Text.h"
 #include "i18n/Localisation.h"
 #include "quote/Base128.h"
+#include "quote/BillBlock.h"
 #include "quote/QuoteDocument.h"
 
 namespace quintrel {
@@ -74,7 +75,8 @@ TQuoteOutcome ComposeAndPost(TQuoteRequestHost& host, const TQuoteService& servi
     return {false, std::string("the template ") + QuoteTemplateResource(request.Language) + " is missing"};
   const std::string customerBlock = BuildCustomerBlock(form);
   for (bool bilingual : {true, false}) {
-    const std::string details = BuildConstructionBlock(host.Shed(), host.Colors(), form, bilingual);
+    const std::string details = BuildConstructionBlock(host.Shed(), host.Colors(), form, bilingual) +
+                                BuildBillBlock(host.Shed(), form, host.PriceList(), bilingual);
     (bilingual ? request.Document : request.CustomerDocument) =
         ComposeQuoteDocument(lines, customerBlock, details, form.Name, bilingual);
   }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bill/PriceList.h"
 #include "model/ColorSlots.h"
 #include "model/Shed.h"
 #include "quote/HttpPost.h"
@@ -83,6 +84,9 @@ class TQuoteRequestHost {
   virtual const TBTLObject& Colors() const = 0;
   // The "SendMail" check box of the quote panel.
   virtual bool SendConfirmation() const = 0;
+  // The firm's price list for the estimate in the documents; null for
+  // quantities only.
+  virtual const TPriceList* PriceList() const { return nullptr; }
 
   // The per-user path of a base name, with the project extension.
   virtual std::string UserFilePath(std::string_view baseName) = 0;

@@ -14,6 +14,7 @@
 #include "core/Resources.h"
 #include "imaging/JpegCodec.h"
 #include "quote/Base128.h"
+#include "quote/BillBlock.h"
 #include "quote/QuoteDocument.h"
 #include "tests/quote/QuoteTestHost.h"
 #include "tests/quote/ServiceProcess.h"
@@ -62,8 +63,9 @@ class QuoteServiceTest : public ::testing::Test {
     EXPECT_TRUE(LoadQuoteTemplate(InterfaceLanguage(), lines));
     const TBTLQuoteForm& form = host.QuoteForm();
     return ComposeQuoteDocument(lines, BuildCustomerBlock(form),
-                                BuildConstructionBlock(host.Shed(), host.Colors(), form, bilingual), form.Name,
-                                bilingual);
+                                BuildConstructionBlock(host.Shed(), host.Colors(), form, bilingual) +
+                                    BuildBillBlock(host.Shed(), form, host.PriceList(), bilingual),
+                                form.Name, bilingual);
   }
 
   TempDir store;
