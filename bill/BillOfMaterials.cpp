@@ -40,32 +40,49 @@ constexpr double kSamePlane = 1e-9;
 
 enum class TMeasureMode { Along, Single, Chain, Row, Strip, Tube };
 
+// How a line names its section.
+enum class TSectionStyle {
+  Dimensions,  // "12.0 x 12.0 cm"
+  Diameter,    // "10.0 cm"
+  Tint,        // the covering's colour
+  Fill,        // the triangles' infill material
+};
+
 struct TKindRow {
   TPartKind Kind;
   const char* Part;  // UTF-8; the item carries it in Windows-1250
   TMeasureMode Mode;
   bool Timber;
+  TSectionStyle Section;
+  TBillUnit Unit;
+  TPriceGroup Group;
+  const char* PriceKey;  // null: the section (timber, priced by its metre)
 };
 
-// The kinds in the order the bill lists them.
+// The kinds in the order the bill lists them. The covering's part name and
+// price key follow the covering chosen (kCoverings).
+using M = TMeasureMode;
+using S = TSectionStyle;
+using U = TBillUnit;
+using G = TPriceGroup;
 constexpr TKindRow kKinds[] = {
-    {TPartKind::Post, "Słupki", TMeasureMode::Single, true},
-    {TPartKind::Capital, "Głowice słupów", TMeasureMode::Along, true},
-    {TPartKind::Beam, "Belka na słupkach", TMeasureMode::Along, true},
-    {TPartKind::WallBeam, "Belka przyścienna", TMeasureMode::Along, true},
-    {TPartKind::Brace, "Zastrzały", TMeasureMode::Single, true},
-    {TPartKind::Frame, "Element nośny", TMeasureMode::Chain, true},
-    {TPartKind::Rib, "Element nośny", TMeasureMode::Chain, true},
-    {TPartKind::Batten, "Łata górna", TMeasureMode::Along, true},
-    {TPartKind::Rafter, "Krokwie", TMeasureMode::Along, true},
-    {TPartKind::ClosingBoard, "Deski czołowe", TMeasureMode::Chain, true},
-    {TPartKind::ProfileAcross, "Profile aluminiowe", TMeasureMode::Chain, false},
-    {TPartKind::ProfileAlong, "Profile aluminiowe", TMeasureMode::Along, false},
-    {TPartKind::Covering, "", TMeasureMode::Chain, false},
-    {TPartKind::Gutter, "Rynny", TMeasureMode::Along, false},
-    {TPartKind::Downpipe, "Rury spustowe", TMeasureMode::Tube, false},
-    {TPartKind::TriangleRow, "Zabudowa trójkątna", TMeasureMode::Row, false},
-    {TPartKind::WallTriangle, "Zabudowa trójkątna", TMeasureMode::Strip, false},
+    {TPartKind::Post, "Słupki", M::Single, true, S::Dimensions, U::Metre, G::Sections, nullptr},
+    {TPartKind::Capital, "Głowice słupów", M::Along, true, S::Dimensions, U::Metre, G::Sections, nullptr},
+    {TPartKind::Beam, "Belka na słupkach", M::Along, true, S::Dimensions, U::Metre, G::Sections, nullptr},
+    {TPartKind::WallBeam, "Belka przyścienna", M::Along, true, S::Dimensions, U::Metre, G::Sections, nullptr},
+    {TPartKind::Brace, "Zastrzały", M::Single, true, S::Dimensions, U::Metre, G::Sections, nullptr},
+    {TPartKind::Frame, "Element nośny", M::Chain, true, S::Dimensions, U::Metre, G::Sections, nullptr},
+    {TPartKind::Rib, "Element nośny", M::Chain, true, S::Dimensions, U::Metre, G::Sections, nullptr},
+    {TPartKind::Batten, "Łata górna", M::Along, true, S::Dimensions, U::Metre, G::Sections, nullptr},
+    {TPartKind::Rafter, "Krokwie", M::Along, true, S::Dimensions, U::Metre, G::Sections, nullptr},
+    {TPartKind::ClosingBoard, "Deski czołowe", M::Chain, true, S::Dimensions, U::Metre, G::Sections, nullptr},
+    {TPartKind::ProfileAcross, "Profile aluminiowe", M::Chain, false, S::Dimensions, U::Metre, G::Fittings, "profile"},
+    {TPartKind::ProfileAlong, "Profile aluminiowe", M::Along, false, S::Dimensions, U::Metre, G::Fittings, "profile"},
+    {TPartKind::Covering, "", M::Chain, false, S::Tint, U::SquareMetre, G::Coverings, ""},
+    {TPartKind::Gutter, "Rynny", M::Along, false, S::Diameter, U::Metre, G::Fittings, "gutter"},
+    {TPartKind::Downpipe, "Rury spustowe", M::Tube, false, S::Diameter, U::Piece, G::Fittings, "downpipe"},
+    {TPartKind::TriangleRow, "Zabudowa trójkątna", M::Row, false, S::Fill, U::Piece, G::AddOns, "triangle"},
+    {TPartKind::WallTriangle, "Zabudowa trójkątna", M::Strip, false, S::Fill, U::Piece, G::AddOns, "triangle"},
 };
 
 const TKindRow* KindRow(TPartKind kind) {
@@ -284,68 +301,49 @@ class TBillMaker {
   }
 
   void ListKind(const TKindRow& row) {
+    const TCoveringName& covering = CoveringName(shed_.Covering);
     for (const TMember& m : members_) {
       if (m.Kind != row.Kind) continue;
       TBillItem key;
-      key.Part = FromUtf8(row.Part);
+      key.Part = FromUtf8(row.Kind == TPartKind::Covering ? covering.Caption : row.Part);
       key.Length = m.Length;
-      switch (row.Kind) {
-        case TPartKind::Covering: {
-          const TCoveringName& covering = CoveringName(shed_.Covering);
-          key.Part = FromUtf8(covering.Caption);
+      key.Unit = row.Unit;
+      key.Group = row.Group;
+      switch (row.Section) {
+        case TSectionStyle::Dimensions:
+          key.Section = SectionText(RoundedMillimetres(m.SectionWidth), RoundedMillimetres(m.SectionHeight));
+          break;
+        case TSectionStyle::Diameter:
+          key.Section = DiameterText(m.SectionWidth);
+          break;
+        case TSectionStyle::Tint:
           key.Section = m.Name;
           key.SectionIsName = true;
-          key.Unit = TBillUnit::SquareMetre;
-          key.Group = TPriceGroup::Coverings;
-          key.PriceKey = covering.PriceKey;
-          // The sheets lie side by side between the ribs, each across the
-          // whole roof of its module.
-          const int sheets = RibSpans(shed_.Length);
-          TBillItem& line = lines_.Line(key);
-          line.Count += sheets;
-          line.Quantity += m.Area;
-          coveringM2_ += m.Area;
-          continue;
-        }
-        case TPartKind::Gutter:
-          key.Section = DiameterText(m.SectionWidth);
-          key.Unit = TBillUnit::Metre;
-          key.Group = TPriceGroup::Fittings;
-          key.PriceKey = "gutter";
-          gutterM_ += m.Length;
           break;
-        case TPartKind::Downpipe:
-          key.Section = DiameterText(m.SectionWidth);
-          key.Unit = TBillUnit::Piece;
-          key.Group = TPriceGroup::Fittings;
-          key.PriceKey = "downpipe";
-          break;
-        case TPartKind::ProfileAcross:
-        case TPartKind::ProfileAlong:
-          key.Section = SectionText(RoundedMillimetres(m.SectionWidth), RoundedMillimetres(m.SectionHeight));
-          key.Unit = TBillUnit::Metre;
-          key.Group = TPriceGroup::Fittings;
-          key.PriceKey = "profile";
-          break;
-        case TPartKind::TriangleRow:
-        case TPartKind::WallTriangle:
-          key.Length = 0;
+        case TSectionStyle::Fill:
           key.Section = shed_.TriangleFill == 1 ? FromUtf8("Panel z poliwęglanu") : "Drewno";
           key.SectionIsName = true;
-          key.Unit = TBillUnit::Piece;
-          key.Group = TPriceGroup::AddOns;
-          key.PriceKey = "triangle";
-          break;
-        default:  // glued-laminated timber, priced by the metre of its section
-          key.Section = SectionText(RoundedMillimetres(m.SectionWidth), RoundedMillimetres(m.SectionHeight));
-          key.Unit = TBillUnit::Metre;
-          key.Group = TPriceGroup::Sections;
-          key.PriceKey = key.Section;
+          key.Length = 0;  // a triangle, whatever its members
           break;
       }
+      key.PriceKey = row.Kind == TPartKind::Covering ? covering.PriceKey : row.PriceKey ? row.PriceKey : key.Section;
       TBillItem& line = lines_.Line(key);
-      line.Count += 1;
-      line.Quantity += key.Unit == TBillUnit::Metre ? m.Length : 1;
+      switch (row.Unit) {
+        case TBillUnit::Metre:
+          line.Quantity += m.Length;
+          break;
+        case TBillUnit::SquareMetre:
+          line.Quantity += m.Area;
+          break;
+        case TBillUnit::Piece:
+          line.Quantity += 1;
+          break;
+      }
+      // The sheets lie side by side between the ribs, each across its
+      // module's whole roof.
+      line.Count += row.Kind == TPartKind::Covering ? RibSpans(shed_.Length) : 1;
+      if (row.Kind == TPartKind::Covering) coveringM2_ += m.Area;
+      if (row.Kind == TPartKind::Gutter) gutterM_ += m.Length;
       if (row.Timber) {
         line.TimberVolume += m.Volume;
         timberM3_ += m.Volume;

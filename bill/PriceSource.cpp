@@ -33,7 +33,8 @@ TPriceListResult ReadFile(const std::string& path) {
   const auto size = std::filesystem::file_size(path, error);
   if (error) return Problem(TPriceListProblem::Unreadable, path);
   if (size > kPriceListMaxBytes)
-    return Problem(TPriceListProblem::TooLarge, std::to_string(size) + " > " + std::to_string(kPriceListMaxBytes) + " B");
+    return Problem(TPriceListProblem::TooLarge,
+                   std::to_string(size) + " > " + std::to_string(kPriceListMaxBytes) + " B");
   std::ifstream file(path, std::ios::binary);
   if (!file) return Problem(TPriceListProblem::Unreadable, path);
   // One byte more than allowed tells a file that grew since it was sized.

@@ -72,7 +72,8 @@ struct TDesign {
 };
 
 std::string Describe(const TDesign& d) {
-  return std::string(d.Model->Code) + (d.Shape == TShape::Arched ? " arched" : d.Shape == TShape::Straight ? " straight" : " S");
+  const char* shape = d.Shape == TShape::Arched ? " arched" : d.Shape == TShape::Straight ? " straight" : " S";
+  return std::string(d.Model->Code) + shape;
 }
 
 // Every model in every roof shape it offers, guttered on every side, with
