@@ -160,6 +160,13 @@ TSolidMeasure Measure(const TBTLLoft3D& solid) {
   return m;
 }
 
+// A colour's name in Polish, the translation key: the interface translates
+// the catalogue's names in place and keeps the Polish one as the label.
+std::string PolishName(const TBTLColor* color) {
+  if (color == nullptr) return {};
+  return color->Label.empty() ? color->Name : color->Label;
+}
+
 double PathLength(const TBTLGuttering& pipe) {
   double length = 0;
   for (int i = 0; i + 1 < pipe.Path.Count(); ++i) length += Length(*pipe.Path.Get(i + 1) - *pipe.Path.Get(i));
@@ -289,13 +296,14 @@ class TBillMaker {
     members_.push_back(m);
   }
 
-  // The name of the colour the pane is tinted with; empty for a fixed tint.
+  // The Polish name of the colour the pane is tinted with; empty for a
+  // fixed tint.
   std::string TintName(const TBTLLoft3D& pane) const {
     const TBTLObject* colors = shed_.Colors();
     if (colors == nullptr || pane.ColorRef == nullptr) return {};
     for (int s = 0; s < TBTLObject::kSlotCount; ++s) {
       const TBTLColorSlot* slot = colors->Slot(s);
-      if (slot == pane.ColorRef && slot->Current != nullptr) return slot->Current->Name;
+      if (slot == pane.ColorRef) return PolishName(slot->Current);
     }
     return {};
   }
@@ -359,10 +367,8 @@ class TBillMaker {
     key.Part = FromUtf8("Obróbka blacharska (od ściany)");
     const TBTLObject* colors = shed_.Colors();
     const TBTLColorSlot* slot = colors != nullptr ? colors->Slot(kFlashingSlot) : nullptr;
-    if (slot != nullptr && slot->Current != nullptr) {
-      key.Section = slot->Current->Name;
-      key.SectionIsName = true;
-    }
+    key.Section = PolishName(slot != nullptr ? slot->Current : nullptr);
+    key.SectionIsName = true;
     key.Length = shed_.Length;
     key.Unit = TBillUnit::Metre;
     key.Group = TPriceGroup::Fittings;

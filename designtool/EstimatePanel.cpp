@@ -96,10 +96,23 @@ void TBuildingToolLayout::RefreshEstimate() {
   const int shown = std::min({lines, room, kRowSlots});
   const bool cut = shown < lines;
 
-  panel->SetCaption("ET", Translate(FromUtf8("Zestawienie materiałów")));
-  panel->SetCaption("ES", TotalsText(estimate, label, TTextStyle::Plain));
-  panel->SetCaption("EP", StatusText(estimate, priceList, label));
-  panel->SetCaption("EN", estimate.Net ? Translate(EstimateNote()) : std::string());
+  // The lines above the list, each shrunk to the panel's width where long
+  // (a translation, a transfer's error).
+  const struct {
+    const char* Name;
+    std::string Text;
+    double Scale;
+  } heads[] = {
+      {"ET", Translate(FromUtf8("Zestawienie materiałów")), 0.8},
+      {"ES", TotalsText(estimate, label, TTextStyle::Plain), kRowScale},
+      {"EP", StatusText(estimate, priceList, label), kRowScale},
+      {"EN", estimate.Net ? Translate(EstimateNote()) : std::string(), 0.5},
+  };
+  for (const auto& head : heads)
+    if (TGLText* text = panel->FindText(head.Name)) {
+      text->Caption = head.Text;
+      text->Scale = ScaleToFit(head.Text, head.Scale, kPanelWidth - 20);
+    }
   for (int row = 0; row < kRowSlots; ++row) {
     const bool used = row < shown;
     const bool last = cut && row == shown - 1;

@@ -92,6 +92,10 @@ TEST_F(EstimatePanelTest, ACompleteListGivesTheSumsAndTheNoteInTheLanguage) {
   tool_->ApplyLanguage(3);
   EXPECT_EQ(Caption("EN"), FromUtf8("Schätzung, maßgeblich ist das Angebot der Firma"));
   EXPECT_EQ(Caption("EP").rfind("Netto ", 0), 0u);
+  // Every part and name has its translation (the tint's too, although the
+  // catalogue's names are translated in place).
+  for (int row = 0; row < 40; ++row)
+    for (const char* column : {"P", "S", "Q"}) EXPECT_EQ(Cell(row, column).find("???"), std::string::npos) << row;
 }
 
 TEST_F(EstimatePanelTest, ABrokenListSaysWhyAndShowsNoPrices) {
