@@ -2,6 +2,7 @@
 #include "bill/PriceListLoader.h"
 
 #include <chrono>
+#include <system_error>
 
 namespace quintrel {
 
@@ -14,8 +15,13 @@ void TPriceListLoader::Start(const std::string& location, const TFetchLimits& li
   if (started_) return;
   started_ = true;
   if (location.empty()) return;
-  pending_ = std::async(std::launch::async,
-                        [location, limits, this] { return LoadPriceList(location, limits, &cancel_); });
+  try {
+    pending_ = std::async(std::launch::async,
+                          [location, limits, this] { return LoadPriceList(location, limits, &cancel_); });
+  } catch (const std::system_error&) {
+    // No thread to be had: read it here, the interface waits this once.
+    result_ = LoadPriceList(location, limits, &cancel_);
+  }
 }
 
 bool TPriceListLoader::Poll() {

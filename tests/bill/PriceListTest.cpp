@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "bill/Estimate.h"
+#include "bill/PriceListLoader.h"
 #include "bill/PriceSource.h"
 #include "model/AddOnPanel.h"
 #include "model/RailingManager.h"
@@ -177,6 +179,24 @@ TEST_F(PriceListFile, OversizedUnreadableAndUnreachableListsGiveNoPrices) {
   const TPriceListResult none = LoadPriceList("");
   EXPECT_FALSE(none.List);
   EXPECT_EQ(none.Problem, TPriceListProblem::None);
+}
+
+TEST_F(PriceListFile, TheLoaderReadsBesideTheCallerAndTellsOnce) {
+  TPriceListLoader loader;
+  loader.Start(Write(R"({"currency": "PLN", "taxRate": 8})"));
+  loader.Start(path_.string() + ".other");  // only the first start counts
+  while (!loader.Poll()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_FALSE(loader.Loading());
+  EXPECT_FALSE(loader.Poll());
+  ASSERT_NE(loader.List(), nullptr);
+  EXPECT_EQ(loader.List()->TaxRate, 8);
+
+  TPriceListLoader none;
+  none.Start("");
+  EXPECT_FALSE(none.Loading());
+  EXPECT_FALSE(none.Poll());
+  EXPECT_EQ(none.List(), nullptr);
+  EXPECT_EQ(none.Result().Problem, TPriceListProblem::None);
 }
 
 }  // namespace
