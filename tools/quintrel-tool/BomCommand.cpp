@@ -7,11 +7,11 @@
 
 #include "bill/BillText.h"
 #include "bill/Estimate.h"
-#include "bill/PriceSource.h"
 #include "core/Text.h"
 #include "i18n/Localisation.h"
 #include "quote/BillBlock.h"
 #include "tools/quintrel-tool/ToolCommands.h"
+#include "tools/quintrel-tool/ToolPrices.h"
 
 namespace quintrel {
 namespace {
@@ -38,11 +38,6 @@ nlohmann::ordered_json Optional(const std::optional<double>& value) {
   return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
 }
 
-// The reason a list gives no prices, in the chosen language.
-std::string ProblemText(const TPriceListResult& result) {
-  return ToUtf8(Translate(PriceListProblemText(result.Problem))) + " (" + result.Detail + ")";
-}
-
 int RunBom(TBomOptions& o) {
   TDesignDocument design;
   std::string error;
@@ -52,11 +47,7 @@ int RunBom(TBomOptions& o) {
   SetInterfaceLanguage(o.Language);
 
   std::optional<TPriceList> prices;
-  if (!o.Prices.empty()) {
-    TPriceListResult read = LoadPriceList(o.Prices);
-    if (!read.List) return Fail(ProblemText(read));
-    prices = std::move(read.List);
-  }
+  if (!LoadToolPrices(o.Prices, prices, error)) return Fail(error);
   const TEstimate estimate =
       MakeEstimate(MakeBill(*design.Shed), MountingOf(design.QuoteForm), prices ? &*prices : nullptr);
 

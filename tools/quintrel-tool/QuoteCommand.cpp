@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "bill/PriceSource.h"
-#include "core/Text.h"
 #include "i18n/Localisation.h"
 #include "quote/BillBlock.h"
 #include "quote/QuoteDocument.h"
 #include "tools/quintrel-tool/ToolCommands.h"
+#include "tools/quintrel-tool/ToolPrices.h"
 
 namespace quintrel {
 namespace {
@@ -32,12 +31,7 @@ int RunQuote(TQuoteOptions& o) {
   if (!InitLanguage("")) return Fail("the translation tables are missing from this build");
   SetInterfaceLanguage(o.Language);
   std::optional<TPriceList> prices;
-  if (!o.Prices.empty()) {
-    TPriceListResult read = LoadPriceList(o.Prices);
-    if (!read.List)
-      return Fail(ToUtf8(Translate(PriceListProblemText(read.Problem))) + " (" + read.Detail + ")");
-    prices = std::move(read.List);
-  }
+  if (!LoadToolPrices(o.Prices, prices, error)) return Fail(error);
 
   std::vector<std::string> lines;
   if (!LoadQuoteTemplate(o.Language, lines))
