@@ -13,8 +13,6 @@
 #include "bill/BillOfMaterials.h"
 
 #include <algorithm>
-#include <array>
-#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <set>
