@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bill/PriceListLoader.h"
 #include "core/MKList.h"
 #include "core/ViewState.h"
 #include "designtool/Handles.h"
@@ -201,6 +202,8 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   void RefreshSitePage();
   // The quote panel's customer lines.
   void RefreshQuote(TGLLayout* quote);
+  // The estimate panel beside it, while the quote menu is open.
+  void RefreshEstimate();
   // The customer form, prefilled with the name and mail.
   void OpenCustomerForm();
   // Opens or closes the information panel (the information icon).
@@ -280,6 +283,8 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
 
   // The camera and scenery as a design stores them (see Project()).
   TViewState view;
+  // The firm's price list (setting "price_list"), read once at start-up.
+  TPriceListLoader priceList;
 
   // The quote request (SendQuoteFromTool) unless a test replaces it; run by
   // SendQuote.

@@ -208,6 +208,8 @@ void TBuildingToolLayout::ShowInterface(bool shown) {
 void TBuildingToolLayout::DrawOverlays(TGraphics& g) {
   // Hidden for the preview: the interface and everything laid over the view.
   if (!showOverlays) return;
+  // The price list arrives on its own thread; the estimate shows it then.
+  if (priceList.Poll()) RefreshEstimate();
   DrawTimberLegend(g);
   const THelpCardPicture card = HelpCardPicture(helpCard, Surface());
   const TPixelRect& src = card.Source;

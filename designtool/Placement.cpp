@@ -106,6 +106,7 @@ void TBuildingToolLayout::Regenerated(const TBTLBuilding&) {
   if (Graphics) Graphics->RebuildLists = 0;
   ProjectView();
   PlaceAfterRegeneration();
+  RefreshEstimate();
 }
 
 void TBuildingToolLayout::PlaceAfterRegeneration() {

@@ -14,6 +14,7 @@
 #include "core/Text.h"
 #include "i18n/Localisation.h"
 #include "quote/Base128.h"
+#include "quote/BillBlock.h"
 #include "quote/QuoteDocument.h"
 #include "quote/ShadeBlock.h"
 
@@ -79,7 +80,8 @@ TQuoteOutcome ComposeAndPost(TQuoteRequestHost& host, const TQuoteService& servi
   const std::optional<TSeasonalShade> shade =
       site ? std::optional<TSeasonalShade>(SeasonalShade(host.Shed(), *site)) : std::nullopt;
   for (bool bilingual : {true, false}) {
-    const std::string details = BuildConstructionBlock(host.Shed(), host.Colors(), form, bilingual);
+    const std::string details = BuildConstructionBlock(host.Shed(), host.Colors(), form, bilingual) +
+                                BuildBillBlock(host.Shed(), form, host.PriceList(), bilingual);
     const std::string shadeBlock = shade ? BuildShadeBlock(*shade, site->cityName, bilingual) : std::string();
     (bilingual ? request.Document : request.CustomerDocument) =
         ComposeQuoteDocument(lines, customerBlock, details, form.Name, bilingual, shadeBlock);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bill/PriceList.h"
 #include "model/ColorSlots.h"
 #include "model/Shed.h"
 #include "quote/HttpPost.h"
@@ -87,6 +88,9 @@ class TQuoteRequestHost {
   // The site the design stands at, for the documents' shade block; none
   // leaves the block out.
   virtual const TSiteValues* Site() const { return nullptr; }
+  // The firm's price list for the estimate in the documents; null for
+  // quantities only.
+  virtual const TPriceList* PriceList() const { return nullptr; }
 
   // The per-user path of a base name, with the project extension.
   virtual std::string UserFilePath(std::string_view baseName) = 0;

@@ -38,7 +38,7 @@ TEST_F(MenuTest, EveryTopLevelMenuShowsItsLayouts) {
       {"Dimensions", {"MainMenu", "DimensionsMenu", "Dimensions"}},
       {"Addons", {"MainMenu", "Addons", "AddonsMenu"}},
       {"Options", {"MainMenu", "OptionsMenu", "Background"}},
-      {"Quote", {"MainMenu", "Quote"}},
+      {"Quote", {"MainMenu", "Quote", "Estimate"}},
       {"Info", {"MainMenu", "Info"}},
       {"Walls", {"MainMenu"}},  // an item no menu has
   };

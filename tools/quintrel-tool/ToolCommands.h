@@ -50,5 +50,6 @@ TToolCommand AddQuoteCommand(CLI::App& app);
 TToolCommand AddSunCommand(CLI::App& app);
 TToolCommand AddSendCommand(CLI::App& app);
 TToolCommand AddShadeCommand(CLI::App& app);
+TToolCommand AddBomCommand(CLI::App& app);
 
 }  // namespace quintrel
