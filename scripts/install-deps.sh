@@ -14,6 +14,7 @@ packages=(
   xvfb xauth
   xdotool xclip imagemagick
   libcpp-httplib-dev
+  libeigen3-dev
 )
 
 missing=()
