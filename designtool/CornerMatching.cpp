@@ -39,6 +39,8 @@ constexpr double kOutline[3] = {1, 1, 0};
 constexpr double kNext[3] = {1, 0, 1};
 constexpr double kMarkArm = 0.35;     // metres, the cross on the ground
 constexpr double kMarkHeight = 1.5;   // metres, the pole standing on it
+constexpr TColor4 kStepColor{255, 255, 0, 255};
+constexpr TColor4 kProblemColor{255, 120, 80, 255};
 
 long long Centimetres(double metres) { return std::llround(metres * 100); }
 
@@ -54,11 +56,12 @@ std::string PixelCaption(double pixels) {
   return text;
 }
 
-void SetFittedCaption(TGLLayout* panel, const char* name, const std::string& caption, double scale) {
+void SetFittedCaption(TGLLayout* panel, const char* name, const std::string& caption, double scale,
+                      double width = kTextWidth) {
   if (!panel) return;
   if (TGLText* text = panel->FindText(name)) {
     text->Caption = caption;
-    text->Scale = ScaleToFit(caption, scale, kTextWidth);
+    text->Scale = ScaleToFit(caption, scale, width);
   }
 }
 
@@ -101,6 +104,7 @@ void TCornerMatching::SetActive(bool on) {
   active_ = on;
   count_ = 0;
   held_ = -1;
+  placedLast_ = false;
   problem_ = TMatchProblem::None;
   residual_ = 0;
   SetCheckedIn(tool_.FindLayout(kCornerPanelName), "Corners", on);
@@ -120,6 +124,7 @@ bool TCornerMatching::Press(int x, int y) {
   if (count_ == kCornerCount) return true;
   held_ = count_;
   clicks_[count_++] = {static_cast<double>(x), static_cast<double>(y)};
+  placedLast_ = count_ == kCornerCount;
   if (count_ == kCornerCount)
     Solve();
   else
@@ -144,9 +149,10 @@ bool TCornerMatching::Move(int x, int y, bool leftHeld) {
 bool TCornerMatching::Release() {
   if (held_ < 0) return false;
   held_ = -1;
-  // Told once the click is let go, not at every step of a drag.
-  if (Engaged() && count_ == kCornerCount && problem_ != TMatchProblem::None)
-    ShowMessage(Translate(MatchProblemText(problem_)));
+  // Told in a message once the fourth click is let go; while clicks are
+  // dragged right one after another the panel says it.
+  if (placedLast_ && Engaged() && problem_ != TMatchProblem::None) ShowMessage(Translate(MatchProblemText(problem_)));
+  placedLast_ = false;
   return true;
 }
 
@@ -225,8 +231,12 @@ void TCornerMatching::RefreshPanel() {
   else if (active_)
     step = Translate(kDragText);
   SetFittedCaption(panel, "CornersStep", step, 0.6);
+  if (TGLText* text = panel->FindText("CornersStep"))
+    text->Color = problem_ != TMatchProblem::None ? kProblemColor : kStepColor;
   SetFittedCaption(panel, "CornersRectCaption", Translate(kRectangleText), 0.6);
-  SetFittedCaption(panel, "CornersRect", RectangleCaption(RectangleLength(), RectangleWidth()), 0.7);
+  // Clear of the typed-value marker at the row's right end.
+  SetFittedCaption(panel, "CornersRect", RectangleCaption(RectangleLength(), RectangleWidth()), 0.7,
+                   kTextWidth - TGLButton::kEditMarkerSize - 4);
   const bool solved = active_ && count_ == kCornerCount && problem_ == TMatchProblem::None;
   SetFittedCaption(panel, "CornersErrorCaption", solved ? Translate(kErrorText) : std::string(), 0.6);
   SetFittedCaption(panel, "CornersError", solved ? PixelCaption(residual_) : std::string(), 0.7);
@@ -276,7 +286,7 @@ TGLLayout* BuildCornerPanel(TBuildingToolLayout& tool) {
   AddBackground(*panel, "CornersPanel", kPanelWidth, kPanelHeight);
   panel->AddCheckBox("Corners", kModeText, 4, 5, kPanelWidth - 8, false, 0.7, 255, 255, 255, 255)->OnClick =
       [&tool](TGLCheckBox* box, bool) { tool.cornerMatching.SetActive(box->Checked); };
-  AddTextAt(*panel, "CornersStep", "", 7, 42, 0.6, kYellow);
+  AddTextAt(*panel, "CornersStep", "", 7, 42, 0.6);
   AddTextAt(*panel, "CornersRectCaption", "", 7, 70, 0.6);
   AddTextAt(*panel, "CornersRect", "", 7, 90, 0.7, kYellow);
   TGLButton* entry = panel->AddButton("CornersRectValue", 4, 85, kPanelWidth - 8, 30, 0, 0, nullptr);

@@ -38,8 +38,9 @@ class TCornerMatching {
   // mode is on over a shown photo being matched: takes hold of the click
   // under the pointer, or places the next corner there. Move: drags the
   // click held, solving the view at once; a left-button drag never moves
-  // the camera in this mode. Release: lets go, and shows why the view could
-  // not be solved when the clicks outline no rectangle.
+  // the camera in this mode. Release: lets go; after the fourth click a
+  // message says why the view could not be solved when the clicks outline
+  // no rectangle (while clicks are dragged, the panel says it).
   bool Press(int x, int y);
   bool Move(int x, int y, bool leftHeld);
   bool Release();
@@ -84,6 +85,8 @@ class TCornerMatching {
   int count_ = 0;
   TCornerClicks clicks_{};
   int held_ = -1;
+  // The click held is the fourth, just placed.
+  bool placedLast_ = false;
   bool typedRectangle_ = false;
   double typedLength_ = 0;
   double typedWidth_ = 0;

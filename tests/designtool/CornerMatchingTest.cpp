@@ -161,7 +161,9 @@ TEST_F(CornerMatchingTest, ClicksThatOutlineNoRectangleAreRefusedAndTheViewStays
   EXPECT_EQ(Caption("CornersError"), "");
   ExpectSamePose(PoseOf(graphics_), photoPose_);
 
-  // Dragging the wrong clicks where the corners are gives the view.
+  // Dragging the wrong clicks where the corners are gives the view; on the
+  // way only the panel tells what is still wrong.
+  messages.Clear();
   const TCornerClicks clicks = CornersShownBy({-40, 2.5, 9, 0, 0});
   for (int i = 0; i < kCornerCount; ++i) {
     tool_->PointerDown(static_cast<int>(inLine[i].x), static_cast<int>(inLine[i].y), kLeftButton);
@@ -170,6 +172,7 @@ TEST_F(CornerMatchingTest, ClicksThatOutlineNoRectangleAreRefusedAndTheViewStays
   }
   EXPECT_EQ(tool_->cornerMatching.Problem(), TMatchProblem::None);
   EXPECT_LT(Miss(clicks), 1.0);
+  EXPECT_TRUE(messages.Messages().empty());
 }
 
 TEST_F(CornerMatchingTest, AnotherRectangleIsTypedInCentimetres) {
