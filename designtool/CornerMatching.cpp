@@ -114,11 +114,21 @@ void TCornerMatching::SetActive(bool on) {
 
 bool TCornerMatching::Press(int x, int y) {
   if (!Engaged()) return false;
-  for (int i = 0; i < count_; ++i)
-    if (std::hypot(clicks_[i].x - x, clicks_[i].y - y) <= kCornerGrabRadius) {
-      held_ = i;
-      return true;
+  // The nearest click within reach: a corrected click may come to lie
+  // beside a wrong one.
+  int nearest = -1;
+  double nearestGap = kCornerGrabRadius;
+  for (int i = 0; i < count_; ++i) {
+    const double gap = std::hypot(clicks_[i].x - x, clicks_[i].y - y);
+    if (gap <= nearestGap) {
+      nearest = i;
+      nearestGap = gap;
     }
+  }
+  if (nearest >= 0) {
+    held_ = nearest;
+    return true;
+  }
   // With all four placed, a press elsewhere does nothing: only dragging
   // corrects a click.
   if (count_ == kCornerCount) return true;

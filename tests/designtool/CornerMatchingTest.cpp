@@ -175,6 +175,22 @@ TEST_F(CornerMatchingTest, ClicksThatOutlineNoRectangleAreRefusedAndTheViewStays
   EXPECT_TRUE(messages.Messages().empty());
 }
 
+TEST_F(CornerMatchingTest, APressTakesHoldOfTheNearestClick) {
+  ASSERT_TRUE(Click(kCornerPanelName, "Corners"));
+  ClickAt({300, 300});
+  ClickAt({400, 300});
+  // The first click corrected to lie beside the second.
+  tool_->PointerDown(300, 300, kLeftButton);
+  tool_->PointerMove(392, 300, kLeftButton);
+  tool_->PointerUp(392, 300, 0);
+  tool_->PointerDown(400, 300, kLeftButton);
+  tool_->PointerMove(450, 250, kLeftButton);
+  tool_->PointerUp(450, 250, 0);
+  EXPECT_EQ(tool_->cornerMatching.ClickCount(), 2);
+  EXPECT_EQ(tool_->cornerMatching.Clicks()[0], (TPoint2D{392, 300}));
+  EXPECT_EQ(tool_->cornerMatching.Clicks()[1], (TPoint2D{450, 250}));
+}
+
 TEST_F(CornerMatchingTest, AnotherRectangleIsTypedInCentimetres) {
   const TBTLShed& shed = *tool_->building;
   ASSERT_TRUE(Click(kCornerPanelName, "CornersRectValue"));
