@@ -57,6 +57,7 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
   BuildQuotePanel(*this, H);
   BuildQuoteProgress(*this, H);
   BuildEstimatePanel(*this, H);
+  BuildCornerPanel(*this);
 
   SetLayoutItem("Options", "Background");
   SetLayoutItem("Dimensions", "MainDim");

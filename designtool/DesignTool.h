@@ -20,6 +20,7 @@
 #include "bill/PriceListLoader.h"
 #include "core/MKList.h"
 #include "core/ViewState.h"
+#include "designtool/CornerMatching.h"
 #include "designtool/Handles.h"
 #include "designtool/ShadeReport.h"
 #include "designtool/ValueEntry.h"
@@ -83,7 +84,7 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   TBuildingToolLayout(const TBuildingToolLayout&) = delete;
   TBuildingToolLayout& operator=(const TBuildingToolLayout&) = delete;
 
-  // The construction sequence: catalogue, building, the 27 layouts in their
+  // The construction sequence: catalogue, building, the 28 layouts in their
   // order, the start type, the start menu, the start language ("PL", "EN",
   // "DE", "FR") and the model preselected by the argument's file name.
   // `argument` is the first command-line argument, empty when there is none.
@@ -293,6 +294,8 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   // themselves; it opens the value entry unless a test replaces it.
   std::function<void(TGLButton*)> ValueEntryHook;
   TValueEntry valueEntry{*this};
+  // The photo page's "4 corners" mode.
+  TCornerMatching cornerMatching{*this};
   // The arrow tiles that move the wall-side posts.
   TBTLControllers handles;
   // The "Time" page's shade of the parking area.

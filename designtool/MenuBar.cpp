@@ -304,6 +304,8 @@ void TBuildingToolLayout::RefreshMainMenu() {
   visibleLayouts.Clear();
   if (photos.photoMatching) {
     ShowLayout("PhotoMatchingMenu");
+    ShowLayout(kCornerPanelName);
+    cornerMatching.RefreshPanel();
     return;
   }
   // The start panel disables the main menu; any other menu (an action can

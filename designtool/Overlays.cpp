@@ -188,6 +188,7 @@ void TBuildingToolLayout::DrawSecondGeometry(TGraphics&) {
 void TBuildingToolLayout::DrawBuildingOverlays(TGraphics& g) {
   if (building) drawer_.DrawOverlays(g, *building, BuildingView());
   if (showOverlays) handles.DrawHandles();
+  if (showOverlays) cornerMatching.DrawGroundMarks();
 }
 
 bool TBuildingToolLayout::BuildingSize(double& width, double& length) const {
@@ -226,6 +227,7 @@ void TBuildingToolLayout::DrawOverlays(TGraphics& g) {
   if (!photos.photoMatching) DrawThumbnails();
   if (photos.photoMatching)
     DrawPicture(InterfaceAtlas(), 0, 446, 270, 60, 0, g.Height - 160, {255, 255, 255, Alpha(0.8)});
+  if (photos.photoMatching) cornerMatching.DrawClicks();
 }
 
 void TBuildingToolLayout::DrawTimberLegend(TGraphics& g) {

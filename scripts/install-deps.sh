@@ -21,6 +21,7 @@ packages=(
   librsvg2-bin
   # the shade report's polygon clipping
   libpolyclipping-dev
+  libeigen3-dev
 )
 
 missing=()

@@ -116,7 +116,7 @@ TEST_F(MenuTest, AnActionOpeningAMenuOverTheStartPanelLeavesTheMainMenuUsable) {
 TEST_F(MenuTest, PhotoMatchingShowsOnlyThePhotoMenu) {
   tool_->OpenMenu("Colors");
   tool_->SetPhotoMatching(true);
-  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu"}));
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu", "PhotoCorners"}));
   Click("PhotoMatchingMenu", "Accept");
   EXPECT_EQ(tool_->photos.photoMatching, 0);
   EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "ColoringMenu", "Coloring"}));
