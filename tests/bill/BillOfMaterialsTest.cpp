@@ -229,16 +229,20 @@ TEST(BillOfMaterials, SwitchedOnAddOnsAndTheFlashing) {
 
 TEST(BillOfMaterials, AnAddOnDeclaredTwiceAtOnePlaceIsOneAddOn) {
   // A freestanding carport declares "FV"k twice at post k, the second a
-  // post section longer; switching one switches both, and both draw.
+  // post section longer; switching one switches both, and only one of the
+  // twins builds solids.
   TBTLShed shed("Wiata", &TestColors());
   testing::SelectModel(shed, ModelInfo(TBuildingType::Freestanding, 2));
   ASSERT_TRUE(shed.AddOns->SwitchNamed("FV1", TAddOnPanel::Sides));
+  int active = 0;
   int drawn = 0;
   for (int i = 0; i < shed.AddOns->Count(); ++i) {
     const TBTLRailing* slot = shed.AddOns->Slot(i);
+    active += slot->Name == "FV1" && slot->Active;
     drawn += slot->Name == "FV1" && slot->Active && slot->Geometry.Elements.Count() > 0;
   }
-  ASSERT_EQ(drawn, 2);
+  ASSERT_EQ(active, 2);
+  ASSERT_EQ(drawn, 1);
   EXPECT_EQ(Sum(MakeBill(shed), "Zabudowa").Count, 1);
 }
 
