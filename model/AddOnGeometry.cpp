@@ -36,8 +36,8 @@ struct TBuilder {
   double L;
   double W;
 
-  TMemberLook Frame(const char* name = "CL") const { return {name, SceneTexture::Wood, Ctx.Frame}; }
-  TMemberLook Infill(const char* name = "CL") const { return {name, SceneTexture::Wood, Ctx.Infill}; }
+  TAddOnLook Frame(const char* name = "CL") const { return {name, SceneTexture::Wood, Ctx.Frame}; }
+  TAddOnLook Infill(const char* name = "CL") const { return {name, SceneTexture::Wood, Ctx.Infill}; }
 
   // A member running the slot's length, centred on it, `depth` across.
   void Rail(double length, double bottom, double height, double depth) const {
