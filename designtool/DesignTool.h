@@ -20,6 +20,7 @@
 #include "core/MKList.h"
 #include "core/ViewState.h"
 #include "designtool/Handles.h"
+#include "designtool/ShadeReport.h"
 #include "designtool/ValueEntry.h"
 #include "designtool/WindowChrome.h"
 #include "model/AddOnPanel.h"
@@ -289,6 +290,8 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   TValueEntry valueEntry{*this};
   // The arrow tiles that move the wall-side posts.
   TBTLControllers handles;
+  // The "Time" page's shade of the parking area.
+  TShadeReport shadeReport;
 
   TDesignToolHost* Host() const { return host_; }
 

@@ -214,6 +214,7 @@ void TBuildingToolLayout::DrawOverlays(TGraphics& g) {
   DrawPicture(InterfaceAtlas(), src.x, src.y, src.w, src.h, card.Screen.x, card.Screen.y, {0, 0, 0, Alpha(0.7)});
   DrawPicture(InterfaceAtlas(), src.x, src.y, src.w, src.h, card.Screen.x + 1, card.Screen.y + 1,
               {255, 255, 255, Alpha(0.7)});
+  UpdateShadeReport(*this, TDayWork::Slice);
   DrawLayouts(visibleLayouts);
   if (building) building->Structure.UpdateAll();
   if (started && building) {

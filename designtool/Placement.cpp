@@ -99,6 +99,7 @@ void TBuildingToolLayout::LayoutPanels() {
 }
 
 void TBuildingToolLayout::Regenerated(const TBTLBuilding&) {
+  shadeReport.DesignChanged();
   RefreshRailingPictures();
   if (Graphics) Graphics->RebuildLists = 1;
   RenderFrame();

@@ -16,6 +16,7 @@ const TBTLQuoteForm& TDesignToolQuoteHost::QuoteForm() const { return tool_.quot
 const TBTLShed& TDesignToolQuoteHost::Shed() const { return *tool_.building; }
 const TBTLObject& TDesignToolQuoteHost::Colors() const { return *tool_.colorObject; }
 bool TDesignToolQuoteHost::SendConfirmation() const { return tool_.sendConfirmation != 0; }
+const TSiteValues* TDesignToolQuoteHost::Site() const { return &tool_.site; }
 
 std::string TDesignToolQuoteHost::UserFilePath(std::string_view baseName) {
   return quintrel::UserFilePath(baseName);

@@ -230,43 +230,49 @@ void BuildBraces(TWork& w) {
 
 // --- Roof.
 
-TRoofInputs RoofInputs(const TWork& w, int module, double eave, double span, double centre) {
-  TRoofInputs in;
-  in.Variant = w.v;
-  in.Module = module;
-  in.Radius = w.radius;
-  in.WallHeight = w.wallHeight;
-  in.EaveHeight = eave;
-  in.Span = span;
-  in.Centre = centre;
-  return in;
-}
-
 void BuildRoof(TWork& w) {
   TBTLShed& s = w.shed;
-  const double ef = w.H + a / 4, er = w.H + a / 2;
-  const double span0 = s.ModuleWidth(0) - a;
-  const double mid0 = (s.PostLineZ(0) + s.PostLineZ(1)) / 2;
+  // The freestanding panes lie a quarter post higher than the frames.
+  auto panes = [&](TRoofInputs in) {
+    in.EaveHeight = w.H + a / 2;
+    return in;
+  };
   switch (w.type) {
     case TBuildingType::SemiDetached:
-      BuildRoofFrames(s, RoofInputs(w, -1, ef, span0, mid0));
-      BuildWallRoof(s, RoofInputs(w, -1, ef, span0, mid0));
+      BuildRoofFrames(s, FrameInputs(s, -1));
+      BuildWallRoof(s, FrameInputs(s, -1));
       break;
     case TBuildingType::Freestanding:
-      BuildRoofFrames(s, RoofInputs(w, -1, ef, span0, mid0));
-      BuildFreestandingRoof(s, RoofInputs(w, -1, er, span0, mid0));
+      BuildRoofFrames(s, FrameInputs(s, -1));
+      BuildFreestandingRoof(s, panes(FrameInputs(s, -1)));
       break;
     case TBuildingType::Modular:
       for (int i = 0; i < s.Modules(); ++i) {
-        const double span = s.ModuleWidth(i) - a, mid = s.ModuleCentre(i);
-        BuildRoofFrames(s, RoofInputs(w, i, ef, span, mid));
-        BuildFreestandingRoof(s, RoofInputs(w, i, er, span, mid));
+        BuildRoofFrames(s, FrameInputs(s, i));
+        BuildFreestandingRoof(s, panes(FrameInputs(s, i)));
       }
       break;
   }
 }
 
 }  // namespace
+
+TRoofInputs FrameInputs(const TBTLShed& shed, int module) {
+  TRoofInputs in;
+  in.Variant = shed.Variant();
+  in.Module = module;
+  in.Radius = shed.ArcRadius();
+  in.WallHeight = shed.WallHeight();
+  in.EaveHeight = shed.Height + a / 4;
+  if (module < 0) {
+    in.Span = shed.ModuleWidth(0) - a;
+    in.Centre = (shed.PostLineZ(0) + shed.PostLineZ(1)) / 2;
+  } else {
+    in.Span = shed.ModuleWidth(module) - a;
+    in.Centre = shed.ModuleCentre(module);
+  }
+  return in;
+}
 
 void GenerateStructure(TBTLShed& shed) {
   BeginAddOnRegeneration(shed);
@@ -289,8 +295,7 @@ void GenerateStructure(TBTLShed& shed) {
           shed.ColorSlot(kBeamsSlot)};
 
   DeclarePostSlots(shed);
-  BuildCrossFrames(shed, RoofInputs(w, -1, w.H + a / 4, shed.ModuleWidth(0) - a,
-                                    (shed.PostLineZ(0) + shed.PostLineZ(1)) / 2));
+  BuildCrossFrames(shed, FrameInputs(shed, -1));
   DeclareMainBeamSlots(shed);
   EndAddOnDeclaration(shed);
 

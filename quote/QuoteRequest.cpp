@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "core/Messages.h"
 #include "core/Resources.h"
@@ -14,6 +15,7 @@
 #include "i18n/Localisation.h"
 #include "quote/Base128.h"
 #include "quote/QuoteDocument.h"
+#include "quote/ShadeBlock.h"
 
 namespace quintrel {
 namespace {
@@ -73,10 +75,14 @@ TQuoteOutcome ComposeAndPost(TQuoteRequestHost& host, const TQuoteService& servi
   if (!LoadQuoteTemplate(request.Language, lines))
     return {false, std::string("the template ") + QuoteTemplateResource(request.Language) + " is missing"};
   const std::string customerBlock = BuildCustomerBlock(form);
+  const TSiteValues* site = host.Site();
+  const std::optional<TSeasonalShade> shade =
+      site ? std::optional<TSeasonalShade>(SeasonalShade(host.Shed(), *site)) : std::nullopt;
   for (bool bilingual : {true, false}) {
     const std::string details = BuildConstructionBlock(host.Shed(), host.Colors(), form, bilingual);
+    const std::string shadeBlock = shade ? BuildShadeBlock(*shade, site->cityName, bilingual) : std::string();
     (bilingual ? request.Document : request.CustomerDocument) =
-        ComposeQuoteDocument(lines, customerBlock, details, form.Name, bilingual);
+        ComposeQuoteDocument(lines, customerBlock, details, form.Name, bilingual, shadeBlock);
   }
   request.Subject = ToUtf8(QuoteSubject(host.Shed().Name, form, LocalDateTimeText()));
   request.CustomerName = ToUtf8(SingleLine(form.Name));

@@ -13,6 +13,7 @@
 #include "quote/HttpPost.h"
 #include "quote/Multipart.h"
 #include "quote/QuoteForm.h"
+#include "site/SiteValues.h"
 
 namespace quintrel {
 
@@ -83,6 +84,9 @@ class TQuoteRequestHost {
   virtual const TBTLObject& Colors() const = 0;
   // The "SendMail" check box of the quote panel.
   virtual bool SendConfirmation() const = 0;
+  // The site the design stands at, for the documents' shade block; none
+  // leaves the block out.
+  virtual const TSiteValues* Site() const { return nullptr; }
 
   // The per-user path of a base name, with the project extension.
   virtual std::string UserFilePath(std::string_view baseName) = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/Vector.h"
+#include "core/ViewState.h"
 #include "geometry/Object3D.h"
 
 namespace quintrel {
@@ -16,8 +17,8 @@ inline constexpr double kNearPlane = 0.2;
 inline constexpr double kFarPlane = 1000.0;
 // The eye never comes lower than this above the ground.
 inline constexpr double kMinEyeHeight = 0.6;
-inline constexpr double kMinDistance = 2.0;
-inline constexpr double kMaxDistance = 60.0;
+inline constexpr double kMinDistance = kMinViewDistance;
+inline constexpr double kMaxDistance = kMaxViewDistance;
 
 class TCamera {
  public:

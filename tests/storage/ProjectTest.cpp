@@ -452,6 +452,47 @@ TEST(ProjectOlderVersions, Version403ReadsWallPostShiftsAndParameters) {
   EXPECT_EQ(ColorLabel(f.colors, kSidesSlot), "TM 1802");
 }
 
+// The freestanding third model's post slots share their names with the slots
+// over its first ribs; the file stores slots by name and place, and each
+// choice comes back to the slot it was made at. Saved again, the file is the
+// same.
+TEST(ProjectSlots, ChoicesOfOneNameComeBackToTheirPlaces) {
+  struct TCase {
+    const char* name;
+    double x;  // post 1 stands at 1.6, rib 1 at -1.566
+    TAddOnPanel panel;
+  };
+  const TCase cases[] = {{"TBV1", -1.566, TAddOnPanel::TopBeam},
+                         {"TBV1", 1.6, TAddOnPanel::TopBeam},
+                         {"TV1", 1.6, TAddOnPanel::Triangles}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.x));
+    TempDir dir;
+    TDesignFixture a;
+    SelectModel(a.shed, TBuildingType::Freestanding, 3);
+    a.shed.Regenerate(1);
+    TBTLRailingManager& m = *a.design.Railings;
+    int index = -1;
+    for (int i = 0; i < m.Count() && index < 0; ++i)
+      if (m.Slot(i)->Name == c.name && std::abs(m.Slot(i)->X - c.x) < 1e-6) index = i;
+    ASSERT_GE(index, 0);
+    ASSERT_TRUE(m.SwitchAt(index, c.panel));
+    const std::string path = dir.File("w5.quintrel");
+    ASSERT_TRUE(SaveProject(path, a.design));
+
+    TDesignFixture b;
+    ASSERT_TRUE(OpenProject(path, b.design));
+    std::vector<double> on;
+    for (int i = 0; i < b.design.Railings->Count(); ++i) {
+      const TBTLRailing& slot = *b.design.Railings->Slot(i);
+      if (slot.Active) on.push_back(slot.X);
+    }
+    ASSERT_EQ(on.size(), 1u);
+    EXPECT_NEAR(on[0], c.x, 1e-6);
+    EXPECT_EQ(b.Snapshot(), a.Snapshot());
+  }
+}
+
 // A design with values of its own, to see that a refused file changes none.
 void MakeDistinct(TDesignFixture& f) {
   SelectModel(f.shed, TBuildingType::Modular, 2);

@@ -7,6 +7,7 @@
 
 #include "i18n/Localisation.h"
 #include "quote/QuoteDocument.h"
+#include "quote/ShadeBlock.h"
 #include "tools/quintrel-tool/ToolCommands.h"
 
 namespace quintrel {
@@ -31,9 +32,10 @@ int RunQuote(TQuoteOptions& o) {
   if (!LoadQuoteTemplate(o.Language, lines))
     return Fail(std::string("the template ") + QuoteTemplateResource(o.Language) + " is missing from this build");
   const TBTLQuoteForm& form = design.QuoteForm;
+  const std::string shade = BuildShadeBlock(SeasonalShade(*design.Shed, design.Site), design.Site.cityName, o.Bilingual);
   const std::string page = ComposeQuoteDocument(
       lines, BuildCustomerBlock(form), BuildConstructionBlock(*design.Shed, *design.Colors, form, o.Bilingual),
-      form.Name, o.Bilingual);
+      form.Name, o.Bilingual, shade);
 
   std::ofstream file(o.Out, std::ios::binary | std::ios::trunc);
   file.write(page.data(), static_cast<std::streamsize>(page.size()));
