@@ -214,7 +214,8 @@ TGLLayout* BuildStartPanel(TBuildingToolLayout& tool, int H) {
   AddBackground(*panel, "StartPanel", 655, 366);
   const int lineY[] = {5, 45, 65, 95, 115, 135, 165, 185, 220, 245, 275, 295, 315};
   for (int i = 0; i < 13; ++i) {
-    const std::string name = "L" + std::to_string(i + 1);
+    // Appended: "L" + std::to_string(…) draws a false -Wrestrict from gcc 12 at -O2.
+    const std::string name = std::string("L").append(std::to_string(i + 1));
     const double scale = i == 0 ? 1.2 : i == 9 ? 0.9 : 0.7;
     const TRgbaBytes color = i == 8 ? TRgbaBytes{255, 255, 120, 255} : i == 9 ? kYellow : kWhite;
     AddTextAt(*panel, name, kStartLines[i], i == 8 ? 120 : 20, lineY[i], scale, color);
