@@ -16,6 +16,7 @@
 #include "app/StartupTiming.h"
 #include "core/Messages.h"
 #include "core/Text.h"
+#include "storage/LaunchArgument.h"
 #include "ui/InfoLinks.h"
 
 namespace {
@@ -48,6 +49,9 @@ int main(int argc, char** argv) {
   // and reads its numbers ("CAM.ZOOM=7.890", file texts) with a point.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("Quintrel");
+  // Wayland compositors match the window to the installed desktop entry (and
+  // its icon) by this name.
+  QGuiApplication::setDesktopFileName(QUINTREL_APP_ID);
   quintrel::StartupTiming().StepDone("application");
 
   quintrel::SetMessageSink([](const std::string& text) {
@@ -59,7 +63,9 @@ int main(int argc, char** argv) {
   });
   quintrel::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
 
-  const std::string argument = argc > 1 ? argv[1] : "";
+  // A link or file clicked on the desktop arrives as a URL (the desktop
+  // entry's "%u"); the rest of the program sees the link or path itself.
+  const std::string argument = quintrel::DecodeLaunchArgument(argc > 1 ? argv[1] : "");
   try {
     quintrel::TMainF window(argc > 0 ? argv[0] : "", argument);
     if (!window.FormCreate()) return 1;

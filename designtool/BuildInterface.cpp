@@ -1,4 +1,4 @@
-// The design tool's construction sequence (the design, the 27 layouts in
+// The design tool's construction sequence (the design, the 28 layouts in
 // their order, the start type, menu and language, the model a file name asks
 // for), the adoption of a design read from a project or a link, and the
 // loading of site photos.
@@ -21,6 +21,7 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
 
   document.Shed().BillboardLink = ClientSiteAddress();
   document.Shed().SetObserver(this);
+  priceList.Start(PriceListLocation());
 
   const int H = Graphics ? Graphics->Height : kFramedWindowHeight;
   mainMenu = BuildMainMenu(*this);
@@ -51,6 +52,8 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
   BuildInfoPanel(*this, H);
   BuildQuotePanel(*this, H);
   BuildQuoteProgress(*this, H);
+  BuildEstimatePanel(*this, H);
+  BuildCornerPanel(*this);
 
   SetLayoutItem("Options", "Background");
   SetLayoutItem("Dimensions", "MainDim");

@@ -186,6 +186,7 @@ void TBuildingToolLayout::DrawSecondGeometry(TGraphics&) {
 void TBuildingToolLayout::DrawBuildingOverlays(TGraphics& g) {
   drawer_.DrawOverlays(g, document.Shed(), BuildingView());
   if (showOverlays) handles.DrawHandles();
+  if (showOverlays) cornerMatching.DrawGroundMarks();
 }
 
 bool TBuildingToolLayout::BuildingSize(double& width, double& length) const {
@@ -205,12 +206,15 @@ void TBuildingToolLayout::ShowInterface(bool shown) {
 void TBuildingToolLayout::DrawOverlays(TGraphics& g) {
   // Hidden for the preview: the interface and everything laid over the view.
   if (!showOverlays) return;
+  // The price list arrives on its own thread; the estimate shows it then.
+  if (priceList.Poll()) RefreshEstimate();
   DrawTimberLegend(g);
   const THelpCardPicture card = HelpCardPicture(helpCard, Surface());
   const TPixelRect& src = card.Source;
   DrawPicture(InterfaceAtlas(), src.x, src.y, src.w, src.h, card.Screen.x, card.Screen.y, {0, 0, 0, Alpha(0.7)});
   DrawPicture(InterfaceAtlas(), src.x, src.y, src.w, src.h, card.Screen.x + 1, card.Screen.y + 1,
               {255, 255, 255, Alpha(0.7)});
+  UpdateShadeReport(*this, TDayWork::Slice);
   DrawLayouts(visibleLayouts);
   document.Shed().Structure.UpdateAll();
   if (started) {
@@ -220,6 +224,7 @@ void TBuildingToolLayout::DrawOverlays(TGraphics& g) {
   if (!document.Photos.photoMatching) DrawThumbnails();
   if (document.Photos.photoMatching)
     DrawPicture(InterfaceAtlas(), 0, 446, 270, 60, 0, g.Height - 160, {255, 255, 255, Alpha(0.8)});
+  if (document.Photos.photoMatching) cornerMatching.DrawClicks();
 }
 
 void TBuildingToolLayout::DrawTimberLegend(TGraphics& g) {

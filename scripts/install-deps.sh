@@ -14,6 +14,14 @@ packages=(
   xvfb xauth
   xdotool xclip imagemagick
   libcpp-httplib-dev
+  # packaging and its validators: CPack's Debian package with dpkg-shlibdeps,
+  # lintian, the desktop entry, AppStream data, MIME database, manuals and
+  # the scalable icons (rsvg-convert draws them to compare with the PNGs)
+  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info libfile-mimeinfo-perl xdg-utils man-db
+  librsvg2-bin
+  # the shade report's polygon clipping
+  libpolyclipping-dev
+  libeigen3-dev
 )
 
 missing=()
