@@ -21,7 +21,11 @@ namespace fs = std::filesystem;
 class ScopedPriceList {
  public:
   explicit ScopedPriceList(const std::string& json)
-      : path_(fs::temp_directory_path() / ("quintrel-estimate-" + std::to_string(std::rand()) + ".json")) {
+      // Named after the test: tests run side by side in their own processes,
+      // where an unseeded rand() gives each the same number.
+      : path_(fs::temp_directory_path() /
+              (std::string("quintrel-estimate-") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json")) {
     std::ofstream(path_, std::ios::binary) << json;
     setenv("QUINTREL_PRICE_LIST", path_.string().c_str(), 1);
   }
