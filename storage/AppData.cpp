@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -12,6 +11,7 @@
 
 #include "core/Messages.h"
 #include "storage/FileCipher.h"
+#include "storage/FileReplacement.h"
 
 namespace quintrel {
 
@@ -178,10 +178,8 @@ bool TAppData::Finish(TMKMemoryStream* copy) {
 TAppData::TOutput::TOutput(const std::string& path, TMKMemoryStream* copy, const std::uint8_t* head,
                            std::size_t headLength, std::size_t bodyLength) {
   if (!path.empty()) {
-    file_ = std::fopen(path.c_str(), "wb");
-    if (file_ == nullptr) complete_ = false;
-    if (file_ != nullptr && headLength > 0 && std::fwrite(head, 1, headLength, file_) != headLength)
-      complete_ = false;
+    file_ = std::make_unique<TFileReplacement>(path);
+    if (!file_->Write(head, headLength)) complete_ = false;
   }
   if (copy != nullptr) {
     copy->Clear();
@@ -199,13 +197,11 @@ TAppData::TOutput::TOutput(const std::string& path, TMKMemoryStream* copy, const
   }
 }
 
-TAppData::TOutput::~TOutput() {
-  if (file_ != nullptr) std::fclose(file_);
-}
+TAppData::TOutput::~TOutput() = default;
 
 void TAppData::TOutput::Put(const std::uint8_t* bytes, std::size_t length) {
   if (length == 0) return;
-  if (file_ != nullptr && std::fwrite(bytes, 1, length, file_) != length) complete_ = false;
+  if (file_ != nullptr && !file_->Write(bytes, length)) complete_ = false;
   if (body_ != nullptr) {
     const std::size_t taken = std::min(length, bodyLeft_);
     std::memcpy(body_, bytes, taken);
@@ -215,7 +211,10 @@ void TAppData::TOutput::Put(const std::uint8_t* bytes, std::size_t length) {
 }
 
 bool TAppData::TOutput::Close() {
-  if (std::FILE* file = std::exchange(file_, nullptr); file != nullptr && std::fclose(file) != 0) complete_ = false;
+  // An incomplete image never replaces the file: dropping the replacement
+  // removes what was written of it.
+  if (file_ != nullptr && complete_ && !file_->Commit()) complete_ = false;
+  file_.reset();
   return complete_;
 }
 

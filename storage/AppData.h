@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +16,8 @@
 #include "storage/MemoryStream.h"
 
 namespace quintrel {
+
+class TFileReplacement;
 
 enum class TAppDataMode : std::uint8_t { Idle = 0, Reading = 1, Writing = 2 };
 
@@ -48,7 +50,9 @@ class TAppData {
   bool LoadFromBytes(std::span<const std::uint8_t> bytes, std::string_view signature);
 
   // Writes the file (and `copy`, when given, receives the same bytes) and
-  // returns to idle. Writes nothing unless the container was writing.
+  // returns to idle. Writes nothing unless the container was writing. The
+  // file is replaced whole or not at all: on false an existing file is left
+  // as it was.
   bool Finish(TMKMemoryStream* copy = nullptr);
 
   // Writing: room for n more bytes of content at once (a writer that knows
@@ -107,7 +111,8 @@ class TAppData {
 
   // Where Finish sends the file image, `head` first and then a body of
   // `bodyLength` bytes piece by piece: the file (when there is a path) and
-  // the copy (when given).
+  // the copy (when given). The file takes the target's place only when
+  // everything was put.
   class TOutput {
    public:
     TOutput(const std::string& path, TMKMemoryStream* copy, const std::uint8_t* head, std::size_t headLength,
@@ -116,11 +121,12 @@ class TAppData {
     TOutput& operator=(const TOutput&) = delete;
     ~TOutput();
     void Put(const std::uint8_t* bytes, std::size_t length);
-    // Closes the file; true when everything reached the file and the copy.
+    // Puts the file in place; true when everything reached the file and the
+    // copy.
     bool Close();
 
    private:
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<TFileReplacement> file_;
     // The copy's room for the part of the body not yet put.
     std::uint8_t* body_ = nullptr;
     std::size_t bodyLeft_ = 0;
