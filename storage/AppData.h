@@ -21,6 +21,20 @@ class TFileReplacement;
 
 enum class TAppDataMode : std::uint8_t { Idle = 0, Reading = 1, Writing = 2 };
 
+// The largest container file that is read. A project with all seven photos
+// is a few megabytes (a photo's JPEG copy stays under about 3 MB), so a
+// larger file is no project and is refused before it is read.
+inline constexpr std::int64_t kMaxContainerFileBytes = std::int64_t{64} << 20;
+
+// Why a file was not read as a container.
+enum class TContainerFileProblem { None, Missing, NotAFile, Unreadable, WrongSignature, TooLarge };
+
+// Reads the whole file at `path` into `stream` (position 0) when its first
+// bytes are `signature`, it holds more than that, and it is at most
+// kMaxContainerFileBytes long. Of any other file no more than the signature's
+// length is read; `stream` is then empty.
+TContainerFileProblem ReadContainerFile(const std::string& path, std::string_view signature, TMKMemoryStream& stream);
+
 class TAppData {
  public:
   explicit TAppData(std::string path);
@@ -41,7 +55,8 @@ class TAppData {
   bool StartWriting(std::string_view signature);
 
   // Reads the file and checks (and with a key, deciphers) it. Fails silently
-  // for a missing, short or foreign file; damaged enciphered parts also show
+  // for a missing, short, foreign or too large file (ReadContainerFile);
+  // damaged enciphered parts also show
   // one of the "Field error" messages. On success the position stands where
   // the first value begins.
   bool Load(std::string_view signature);
