@@ -4,12 +4,15 @@
 #include "imaging/ImageLibrary.h"
 
 #include <FreeImage.h>
+#include <tiffio.h>
 
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <string>
+#include <utility>
 
 #include "imaging/JpegCodec.h"
 
@@ -41,7 +44,12 @@ void DropMessage(FREE_IMAGE_FORMAT, const char*) {}
 
 void RouteMessagesAway() {
   static std::once_flag once;
-  std::call_once(once, [] { FreeImage_SetOutputMessage(DropMessage); });
+  std::call_once(once, [] {
+    FreeImage_SetOutputMessage(DropMessage);
+    // libtiff, under FreeImage's TIFF reader, prints to standard error itself.
+    TIFFSetErrorHandler(nullptr);
+    TIFFSetWarningHandler(nullptr);
+  });
 }
 
 std::uint32_t ReadBigEndian32(const std::uint8_t* p) {
@@ -140,6 +148,86 @@ Bitmap ConvertTo32Bits(FIBITMAP* bitmap) {
   return Bitmap(FreeImage_ConvertTo32Bits(bitmap));
 }
 
+// --- Site photos of every kind.
+
+// The kinds a site photo may be, with their file name patterns. JPEG and PNG
+// go through the program's own decoders; the others are read by the image
+// library when it has them.
+struct PhotoKind {
+  FREE_IMAGE_FORMAT format;
+  const char* patterns;
+};
+constexpr PhotoKind kPhotoKinds[] = {
+    {FIF_JPEG, "*.jpg;*.jpeg"}, {FIF_PNG, "*.png"}, {FIF_BMP, "*.bmp"},
+    {FIF_TIFF, "*.tif;*.tiff"}, {FIF_GIF, "*.gif"}, {FIF_WEBP, "*.webp"},
+};
+
+bool PhotoKindReadable(FREE_IMAGE_FORMAT format) {
+  for (const PhotoKind& kind : kPhotoKinds) {
+    if (kind.format != format) continue;
+    return format == FIF_JPEG || format == FIF_PNG || FreeImage_FIFSupportsReading(format);
+  }
+  return false;
+}
+
+std::uint32_t ReadLittleEndian16(const std::uint8_t* p) { return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8); }
+
+// The library's GIF reader cannot report a size without decoding, and
+// allocates the first frame at the size its descriptor claims: that size is
+// found by walking the blocks up to the first frame.
+bool GifFrameSizeAllowed(std::span<const std::uint8_t> bytes) {
+  constexpr std::size_t kScreenEnd = 13;  // "GIF89a", logical screen descriptor
+  if (bytes.size() < kScreenEnd) return false;
+  std::size_t at = kScreenEnd;
+  const std::uint8_t flags = bytes[10];
+  if (flags & 0x80) at += std::size_t{3} << ((flags & 0x07) + 1);  // global colour table
+  while (at < bytes.size()) {
+    const std::uint8_t introducer = bytes[at++];
+    if (introducer == 0x2C) {  // image descriptor: left, top, width, height
+      if (at + 8 > bytes.size()) return false;
+      return ImageSizeAllowed(ReadLittleEndian16(&bytes[at + 4]), ReadLittleEndian16(&bytes[at + 6]));
+    }
+    if (introducer != 0x21 || at >= bytes.size()) return false;  // only extensions come before it
+    ++at;  // the extension's label, then its sub-blocks up to an empty one
+    while (at < bytes.size() && bytes[at] != 0) at += std::size_t{bytes[at]} + 1;
+    ++at;
+  }
+  return false;
+}
+
+// The picture's size from its header alone, checked before the library
+// allocates the pixels it claims.
+bool PhotoSizeAllowed(FREE_IMAGE_FORMAT format, FIMEMORY* memory, std::span<const std::uint8_t> bytes) {
+  if (format == FIF_GIF) return GifFrameSizeAllowed(bytes);
+  if (!FreeImage_FIFSupportsNoPixels(format)) return false;
+  FreeImage_SeekMemory(memory, 0, SEEK_SET);
+  Bitmap header(FreeImage_LoadFromMemory(format, memory, FIF_LOAD_NOPIXELS));
+  return header && ImageSizeAllowed(FreeImage_GetWidth(header.get()), FreeImage_GetHeight(header.get()));
+}
+
+// Any decoded bitmap (palette, grey, 16 bits per channel, high dynamic range,
+// with or without alpha) as 24-bit RGB; `bitmap` is released as soon as it is
+// no longer needed, so a large photo is not held three times.
+Bitmap ToRgb24(Bitmap bitmap) {
+  switch (FreeImage_GetImageType(bitmap.get())) {
+    case FIT_BITMAP:
+      if (FreeImage_GetBPP(bitmap.get()) == 24) return bitmap;
+      [[fallthrough]];
+    case FIT_RGB16:
+    case FIT_RGBA16:
+      return Bitmap(FreeImage_ConvertTo24Bits(bitmap.get()));
+    case FIT_RGBF:
+    case FIT_RGBAF:
+      return Bitmap(FreeImage_ToneMapping(bitmap.get(), FITMO_DRAGO03));
+    default: {
+      // Single-channel numbers (16-bit grey among them) scaled to 8-bit grey.
+      Bitmap grey(FreeImage_ConvertToStandardType(bitmap.get(), TRUE));
+      bitmap.reset();
+      return grey ? Bitmap(FreeImage_ConvertTo24Bits(grey.get())) : nullptr;
+    }
+  }
+}
+
 }  // namespace
 
 bool StartImageLibrary() {
@@ -198,6 +286,36 @@ bool DecodePicture(std::span<const std::uint8_t> bytes, TImageExt& image) {
   if (HasPngSignature(bytes)) return DecodePng(bytes, image);
   image.Clear();
   return false;
+}
+
+bool DecodePhoto(std::span<const std::uint8_t> bytes, TImageExt& image) {
+  image.Clear();
+  if (HasJpegSignature(bytes)) return DecodeJpeg(bytes, image, TCmykJpeg::Convert);
+  if (HasPngSignature(bytes)) return DecodePng(bytes, image);
+  RouteMessagesAway();
+  if (bytes.empty() || bytes.size() > std::numeric_limits<DWORD>::max()) return false;
+  // FreeImage only reads from the memory stream despite the non-const pointer.
+  Memory memory(FreeImage_OpenMemory(const_cast<BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size())));
+  if (!memory) return false;
+  const FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory.get(), 0);
+  if (!PhotoKindReadable(format) || !PhotoSizeAllowed(format, memory.get(), bytes)) return false;
+  FreeImage_SeekMemory(memory.get(), 0, SEEK_SET);
+  Bitmap loaded(FreeImage_LoadFromMemory(format, memory.get(), 0));
+  if (!loaded || !FreeImage_HasPixels(loaded.get()) ||
+      !ImageSizeAllowed(FreeImage_GetWidth(loaded.get()), FreeImage_GetHeight(loaded.get())))
+    return false;
+  Bitmap rgb = ToRgb24(std::move(loaded));
+  return rgb && BitmapToImage(rgb.get(), image);
+}
+
+std::string PhotoFilePatterns() {
+  std::string patterns;
+  for (const PhotoKind& kind : kPhotoKinds) {
+    if (!PhotoKindReadable(kind.format)) continue;
+    if (!patterns.empty()) patterns += ';';
+    patterns += kind.patterns;
+  }
+  return patterns;
 }
 
 bool RescaleImage(const TImageExt& source, int width, int height, TImageExt& target) {

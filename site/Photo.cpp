@@ -100,7 +100,7 @@ TBTLPhoto* TBTLPhotoList::LoadPhoto(const std::string& path, TImageExt* picture)
   std::vector<std::uint8_t> bytes;
   TImageExt source;
   TImageExt scaled;
-  if (ReadFileBytes(path, bytes) && DecodePicture(bytes, source)) {
+  if (ReadFileBytes(path, bytes) && DecodePhoto(bytes, source)) {
     photo->MakePicture(source, scaled);
   } else {
     ShowMessage("no texture " + path + "!");

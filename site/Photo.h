@@ -95,8 +95,9 @@ class TBTLPhotoList {
   // yields null.
   TBTLPhoto* Add(std::unique_ptr<TBTLPhoto> photo);
 
-  // Makes a photo from the file and appends it. A file that can't be read
-  // or decoded shows "no texture <path>!" and the photo stays in the list
+  // Makes a photo from the file (any kind DecodePhoto reads) and appends it.
+  // A file that can't be read or decoded shows "no texture <path>!" and the
+  // photo stays in the list
   // without a picture. `picture` (may be null) receives the scaled picture
   // for the texture. Null, with nothing added, when the list is full.
   TBTLPhoto* LoadPhoto(const std::string& path, TImageExt* picture);
