@@ -189,6 +189,46 @@ TEST(PhotoList, LoadsPhotosOfEveryKind) {
   std::filesystem::remove_all(folder);
 }
 
+// File names as the file system has them (UTF-8) and as the program shows
+// and stores them (Windows-1250, '?' for a letter it lacks).
+struct NameCase {
+  const char* utf8;
+  const char* stored;
+};
+const NameCase kNames[] = {
+    {"plain.jpg", "plain.jpg"},
+    {"zdjęcie.jpg", "zdj\xEA" "cie.jpg"},
+    {"Łódź – ogród.png", "\xA3\xF3" "d\x9F \x96 ogr\xF3" "d.png"},
+    {"Müller Straße.jpg", "M\xFCller Stra\xDF" "e.jpg"},
+    {"фото.jpg", "????.jpg"},
+    {"写真 😀.jpg", "?? ?.jpg"},
+};
+
+TEST(PhotoList, NamesInAnyLanguageAreKeptInTheProgramsEncoding) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quintrel-photo-names-test";
+  std::filesystem::create_directories(folder);
+  for (const NameCase& name : kNames) {
+    SCOPED_TRACE(name.utf8);
+    const std::string path = (folder / name.utf8).string();
+    ASSERT_TRUE(Filled(20, 10, 0x00FF00u, 3).SaveImage(path, 90));
+    TBTLPhotoList list;
+    TBTLPhoto* photo = list.LoadPhoto(path, nullptr);
+    ASSERT_NE(photo, nullptr);
+    EXPECT_TRUE(photo->HasJpegCopy()) << "the file is read under its own name";
+    EXPECT_EQ(FileNameOf(photo->Path), name.stored);
+
+    // A photo that does not decode names itself readably.
+    std::filesystem::resize_file(path, 3);
+    MessageCapture messages;
+    list.LoadPhoto(path, nullptr);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const std::string& message = messages.Messages()[0];
+    EXPECT_EQ(message.substr(message.size() - std::string(name.stored).size() - 1), std::string(name.stored) + "!");
+    std::filesystem::remove(path);
+  }
+  std::filesystem::remove_all(folder);
+}
+
 TEST(PhotoList, SelectingTakesThePoseAndNoneClearsThePan) {
   TBTLPhotoList list;
   TBTLPhoto* first = list.Add(PosedPhoto(-90));
