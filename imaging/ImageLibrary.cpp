@@ -13,6 +13,7 @@
 #include <new>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "imaging/JpegCodec.h"
 
@@ -172,6 +173,41 @@ bool PhotoKindReadable(FREE_IMAGE_FORMAT format) {
 
 std::uint32_t ReadLittleEndian16(const std::uint8_t* p) { return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8); }
 
+std::uint32_t ReadLittleEndian32(const std::uint8_t* p) {
+  return ReadLittleEndian16(p) | (ReadLittleEndian16(p + 2) << 16);
+}
+
+void WriteLittleEndian32(std::uint32_t value, std::uint8_t* p) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// The library's BMP reader refuses the 108- and 124-byte headers (versions 4
+// and 5) that most painting programs write. They begin with the 40 bytes of
+// the plain header and add colour-space data the picture does not need, so
+// the picture is handed over with the plain header in their place; its
+// colour masks, palette and pixels follow as before. Empty for any other
+// file, which is then read as it is.
+std::vector<std::uint8_t> WithPlainBmpHeader(std::span<const std::uint8_t> bytes) {
+  constexpr std::size_t kFileHeader = 14;
+  constexpr std::uint32_t kPlainHeader = 40;
+  if (bytes.size() < kFileHeader + kPlainHeader || bytes[0] != 'B' || bytes[1] != 'M') return {};
+  const std::uint32_t header = ReadLittleEndian32(&bytes[14]);
+  const std::uint32_t pixelsAt = ReadLittleEndian32(&bytes[10]);
+  if ((header != 108 && header != 124) || bytes.size() < kFileHeader + header || pixelsAt < kFileHeader + header)
+    return {};
+  // Bit-field pictures keep their red, green and blue (and alpha) masks,
+  // which the plain header expects right behind it.
+  const std::uint32_t compression = ReadLittleEndian32(&bytes[30]);
+  const std::uint32_t masks = compression == 3 ? 12 : compression == 6 ? 16 : 0;
+  const std::uint32_t dropped = header - kPlainHeader - masks;
+  std::vector<std::uint8_t> plain(bytes.begin(), bytes.begin() + kFileHeader + kPlainHeader + masks);
+  plain.insert(plain.end(), bytes.begin() + kFileHeader + header, bytes.end());
+  WriteLittleEndian32(static_cast<std::uint32_t>(plain.size()), &plain[2]);
+  WriteLittleEndian32(pixelsAt - dropped, &plain[10]);
+  WriteLittleEndian32(kPlainHeader, &plain[14]);
+  return plain;
+}
+
 // The library's GIF reader cannot report a size without decoding, and
 // allocates the first frame at the size its descriptor claims: that size is
 // found by walking the blocks up to the first frame.
@@ -293,6 +329,8 @@ bool DecodePhoto(std::span<const std::uint8_t> bytes, TImageExt& image) {
   if (HasJpegSignature(bytes)) return DecodeJpeg(bytes, image, TCmykJpeg::Convert);
   if (HasPngSignature(bytes)) return DecodePng(bytes, image);
   RouteMessagesAway();
+  const std::vector<std::uint8_t> plainBmp = WithPlainBmpHeader(bytes);
+  if (!plainBmp.empty()) bytes = plainBmp;
   if (bytes.empty() || bytes.size() > std::numeric_limits<DWORD>::max()) return false;
   // FreeImage only reads from the memory stream despite the non-const pointer.
   Memory memory(FreeImage_OpenMemory(const_cast<BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size())));

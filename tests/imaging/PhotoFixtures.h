@@ -138,6 +138,33 @@ inline FIBITMAP* Palette(const Rgb (&quarters)[4]) {
   return Converted(QuartersBitmap(quarters), [](FIBITMAP* b) { return FreeImage_ColorQuantize(b, FIQ_WUQUANT); });
 }
 
+// A BMP with the plain 40-byte header rewritten with the longer header of
+// version 4 (108 bytes) or 5 (124) that painting programs write; with
+// `bitFields` a 32-bit picture says where its channels are by masks.
+inline PhotoBytes WithLongBmpHeader(const PhotoBytes& plain, std::uint32_t header, bool bitFields) {
+  constexpr std::size_t kPlainEnd = 14 + 40;
+  if (plain.size() < kPlainEnd) return {};
+  auto put = [](PhotoBytes& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  };
+  auto get = [&plain](std::size_t at) {
+    return std::uint32_t{plain[at]} | std::uint32_t{plain[at + 1]} << 8 | std::uint32_t{plain[at + 2]} << 16 |
+           std::uint32_t{plain[at + 3]} << 24;
+  };
+  PhotoBytes bytes(plain.begin(), plain.begin() + kPlainEnd);
+  bytes.resize(14 + header, 0);
+  if (bitFields) {
+    put(bytes, 30, 3);  // BI_BITFIELDS
+    const std::uint32_t masks[4] = {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u};
+    for (int i = 0; i < 4; ++i) put(bytes, kPlainEnd + 4 * i, masks[i]);
+  }
+  bytes.insert(bytes.end(), plain.begin() + kPlainEnd, plain.end());
+  put(bytes, 2, static_cast<std::uint32_t>(bytes.size()));
+  put(bytes, 10, get(10) + header - 40);
+  put(bytes, 14, header);
+  return bytes;
+}
+
 struct PhotoFixture {
   const char* kind;
   PhotoBytes bytes;  // empty when the installed library cannot write the kind
@@ -160,6 +187,7 @@ inline std::vector<PhotoFixture> PhotoFixtures() {
   FIBITMAP* grey16 = Converted(Converted(QuartersBitmap(kGreyQuarters), FreeImage_ConvertToGreyscale),
                                [](FIBITMAP* b) { return FreeImage_ConvertToUINT16(b); });
   FIBITMAP* colour48 = Converted(QuartersBitmap(kColourQuarters), FreeImage_ConvertToRGB16);
+  const PhotoBytes bmp32 = LibraryPhoto(colour32, FIF_BMP);
   return {
       {"JPEG RGB", jpeg, kColourQuarters, 40, 3},
       {"JPEG grey", LibjpegPhoto(JpegInk::Grey), kGreyQuarters, 12, 3},
@@ -168,8 +196,13 @@ inline std::vector<PhotoFixture> PhotoFixtures() {
       {"JPEG YCCK", LibjpegPhoto(JpegInk::Ycck), kColourQuarters, 40, 3},
       {"PNG", png, kColourQuarters, 0, 4},
       {"BMP 24-bit", LibraryPhoto(QuartersBitmap(kColourQuarters), FIF_BMP), kColourQuarters, 0, 3},
-      {"BMP 32-bit without alpha", LibraryPhoto(colour32, FIF_BMP), kColourQuarters, 0, 3},
+      {"BMP 32-bit without alpha", bmp32, kColourQuarters, 0, 3},
       {"BMP 8-bit palette", LibraryPhoto(Palette(kColourQuarters), FIF_BMP), kColourQuarters, 2, 3},
+      {"BMP version 5 header",
+       WithLongBmpHeader(LibraryPhoto(QuartersBitmap(kColourQuarters), FIF_BMP), 124, false), kColourQuarters, 0, 3},
+      {"BMP version 5 header with a palette", WithLongBmpHeader(LibraryPhoto(Palette(kColourQuarters), FIF_BMP), 124, false),
+       kColourQuarters, 2, 3},
+      {"BMP version 4 header with bit fields", WithLongBmpHeader(bmp32, 108, true), kColourQuarters, 0, 3},
       {"TIFF RGB", LibraryPhoto(QuartersBitmap(kColourQuarters), FIF_TIFF), kColourQuarters, 0, 3},
       {"TIFF 16 bits per channel", LibraryPhoto(colour48, FIF_TIFF), kColourQuarters, 1, 3},
       {"TIFF 16-bit grey", LibraryPhoto(grey16, FIF_TIFF), kGreyQuarters, 1, 3},

@@ -48,10 +48,11 @@ int RunProjectDump(const std::string& file) {
   return 0;
 }
 
-int RunProjectWrite(const TDesignSource& source, const std::string& out) {
+int RunProjectWrite(const TDesignSource& source, const std::vector<std::string>& photos, const std::string& out) {
   TDesignDocument design;
   std::string error;
   if (!LoadDesign(source, design, error)) return Fail(error);
+  if (!AddPhotos(photos, design, error)) return Fail(error);
   TProjectDesign project = design.Project();
   if (!SaveProject(out, project)) return Fail("cannot write project file '" + out + "'");
   return 0;
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
   write->add_option("OUT", writeFile, "the project file to write")->required();
   TSourceOptions writeSource;
   writeSource.AddTo(write);
+  std::vector<std::string> writePhotos;
+  write->add_option("--photo", writePhotos, "a site photo to add, posed at the design's view (repeatable, at most 7)")
+      ->allow_extra_args(false);
 
   CLI::App* exporter = app.add_subcommand("export", "write the 3D geometry as OBJ, glTF or GLB");
   TSourceOptions exportSource;
@@ -123,7 +127,14 @@ int main(int argc, char** argv) {
     if (design->parsed()) return RunDesign(designSource.Get());
     if (exporter->parsed()) return RunExport(exportSource.Get(), format, exportFile);
     if (dump->parsed()) return RunProjectDump(dumpFile);
-    if (write->parsed()) return RunProjectWrite(writeSource.Get(), writeFile);
+    if (write->parsed()) {
+      if (writePhotos.size() > static_cast<std::size_t>(TBTLPhotoList::kMaxPhotos)) {
+        std::cerr << "quintrel-tool: --photo: at most " << TBTLPhotoList::kMaxPhotos
+                  << " photos (see quintrel-tool --help)\n";
+        return kBadUsage;
+      }
+      return RunProjectWrite(writeSource.Get(), writePhotos, writeFile);
+    }
     for (const TToolCommand& command : commands)
       if (command.Sub->parsed()) return command.Run();
   } catch (const std::exception& e) {
