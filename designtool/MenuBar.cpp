@@ -304,6 +304,8 @@ void TBuildingToolLayout::RefreshMainMenu() {
   visibleLayouts.Clear();
   if (photos.photoMatching) {
     ShowLayout("PhotoMatchingMenu");
+    ShowLayout(kCornerPanelName);
+    cornerMatching.RefreshPanel();
     return;
   }
   // The start panel disables the main menu; any other menu (an action can
@@ -332,6 +334,7 @@ void TBuildingToolLayout::RefreshMainMenu() {
     ShowLayout("Roof");
   } else if (item == "Quote") {
     ShowLayout("Quote");
+    ShowLayout("Estimate");
     RunRefresh(FindLayout("Quote"));
   } else if (item == "Start") {
     ShowLayout("Start");
@@ -411,6 +414,8 @@ void TBuildingToolLayout::RefreshQuote(TGLLayout* quote) {
   }
   quote->SetCaption("TF", Translate("dla"));
   quote->SetCaption("AFQ", Translate("Zapytanie o wycen\xEA")); // Zapytanie o wycenę
+  // The mounting chosen on the customer form is part of the estimate.
+  RefreshEstimate();
 }
 
 void TBuildingToolLayout::OpenCustomerForm() { host_->ShowCustomerForm(quoteForm.Name, quoteForm.Email); }

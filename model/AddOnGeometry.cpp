@@ -205,6 +205,10 @@ int LouvreSlats(double span) {
   return static_cast<int>((um + pitch - 1) / pitch);
 }
 
+// Boards of a side wall and the louvre stiles of blinds both stand on the
+// lower rail and reach the building's height.
+double InfillHeight(const TAddOnContext& context) { return std::max(0.0, context.Height - kRailBottom); }
+
 bool SameInputs(const TAddOnInputs& a, const TAddOnInputs& b) {
   auto same = [](double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); };
   auto sameNumber = [&same](double x, double y) { return same(x, y) && !std::isnan(x); };
