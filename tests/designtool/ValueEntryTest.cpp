@@ -246,6 +246,7 @@ TEST_F(ValueEntryTest, TextThatIsNoWholeNumberChangesNothingAndTellsWhy) {
     EXPECT_EQ(messages.Messages()[0], "'" + std::string(typed) + FromUtf8("' nie jest poprawną liczbą całkowitą"));
     EXPECT_DOUBLE_EQ(Shed().Width, width);
   }
+  LoadTranslationTables();
   SetInterfaceLanguage("DE");
   messages.Clear();
   EXPECT_FALSE(tool_->valueEntry.AcceptValue("abc"));
