@@ -208,7 +208,7 @@ void TDataF::Open(const std::string& name, const std::string& mail) {
   name_->setText(FormText(name));
   mail_->setText(FormText(mail));
   Prepare();
-  if (!(form_ == shown_)) {
+  if (form_ != shown_) {
     ShowStored();
     shown_ = form_;
   }
