@@ -13,6 +13,7 @@
 #include "core/Messages.h"
 #include "core/Text.h"
 #include "designtool/DesignTool.h"
+#include "i18n/ReasonText.h"
 #include "render/Engine.h"
 #include "render/Graphics.h"
 #include "render/Renderer.h"
@@ -173,7 +174,7 @@ void TMainF::OpenProjectFile() {
   TProjectDesign design = DesignTool->Project();
   if (!OpenProject(path, design)) {
     // The design stays as it was; say why.
-    ShowMessage(FromUtf8(path + ": " + ProjectFileProblem(path)));
+    ShowMessage(FromUtf8(path + ": " + TranslateReason(ProjectFileProblem(path), TextEncoding::Utf8)));
     return;
   }
   DesignTool->DesignReplaced();
@@ -184,7 +185,8 @@ void TMainF::SaveProjectFile() {
   const std::string path = chooser_->ChooseProjectToSave();
   if (path.empty()) return;
   TProjectDesign design = DesignTool->Project();
-  if (!SaveProject(path, design)) ShowMessage(FromUtf8(path + ": the file could not be written."));
+  if (!SaveProject(path, design))
+    ShowMessage(FromUtf8(path + ": " + TranslateReason("the file could not be written.", TextEncoding::Utf8)));
 }
 
 }  // namespace quintrel

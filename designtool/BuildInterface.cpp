@@ -11,6 +11,7 @@
 #include "designtool/ModelPreselection.h"
 #include "designtool/ToolPages.h"
 #include "i18n/Localisation.h"
+#include "imaging/ImageLibrary.h"
 #include "render/Renderer.h"
 #include "storage/Project.h"
 
@@ -135,8 +136,9 @@ void TBuildingToolLayout::AddPhoto() {
   // No frame is drawn while the dialog is open.
   const std::uint8_t frozen = Graphics ? Graphics->Frozen : 0;
   if (Graphics) Graphics->Frozen = 1;
+  // Every kind of picture the image library reads, not only JPEG.
   const bool chosen = host_->ChoosePhotoFile(Translate("Za\xB3" "aduj zdj\xEA" "cie"), // Załaduj zdjęcie
-                                             Translate("Zdj\xEA" "cia JPG|*.jpg"), path); // Zdjęcia JPG|*.jpg
+                                             Translate("Zdj\xEA" "cia") + "|" + PhotoFilePatterns(), path); // Zdjęcia
   if (Graphics) Graphics->Frozen = frozen;
   if (!chosen) return;
   photos.photoShown = 1;

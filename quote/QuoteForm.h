@@ -23,6 +23,8 @@ struct TBTLQuoteForm {
 
   // A quote request needs at least a name and an e-mail address.
   bool IsFilledIn() const { return !Name.empty() && !Email.empty(); }
+
+  bool operator==(const TBTLQuoteForm&) const = default;
 };
 
 }  // namespace quintrel

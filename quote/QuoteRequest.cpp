@@ -13,6 +13,7 @@
 #include "core/Settings.h"
 #include "core/Text.h"
 #include "i18n/Localisation.h"
+#include "i18n/ReasonText.h"
 #include "quote/Base128.h"
 #include "quote/BillBlock.h"
 #include "quote/QuoteDocument.h"
@@ -189,7 +190,7 @@ TQuoteOutcome SendQuoteRequest(TQuoteRequestHost& host, const TQuoteService& ser
     const std::string reason =
         "no quote service address is set (setting quote_url in " + SettingsFilePath() +
         " or the environment variable QUINTREL_QUOTE_URL)";
-    ShowMessage(Translate(failed) + "\n\n" + reason);
+    ShowMessage(Translate(failed) + "\n\n" + TranslateReason(reason, TextEncoding::Windows1250));
     return {false, reason};
   }
 

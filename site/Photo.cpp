@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Messages.h"
+#include "core/Text.h"
 #include "imaging/ImageLibrary.h"
 #include "imaging/JpegCodec.h"
 
@@ -96,14 +97,15 @@ TBTLPhoto* TBTLPhotoList::Add(std::unique_ptr<TBTLPhoto> photo) {
 TBTLPhoto* TBTLPhotoList::LoadPhoto(const std::string& path, TImageExt* picture) {
   if (Full()) return nullptr;
   auto photo = std::make_unique<TBTLPhoto>();
-  photo->Path = path;
+  // The file system's name is UTF-8; the program shows and stores 1250.
+  photo->Path = FromUtf8(path);
   std::vector<std::uint8_t> bytes;
   TImageExt source;
   TImageExt scaled;
-  if (ReadFileBytes(path, bytes) && DecodePicture(bytes, source)) {
+  if (ReadFileBytes(path, bytes) && DecodePhoto(bytes, source)) {
     photo->MakePicture(source, scaled);
   } else {
-    ShowMessage("no texture " + path + "!");
+    ShowMessage("no texture " + photo->Path + "!");
   }
   if (picture) *picture = std::move(scaled);
   return Add(std::move(photo));

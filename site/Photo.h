@@ -47,8 +47,9 @@ class TBTLPhoto {
 
   bool HasJpegCopy() const { return !JpegCopy.empty(); }
 
-  // The file the photo was loaded from; after a project was read, only its
-  // file name.
+  // The file the photo was loaded from, as the program shows and stores
+  // texts (Windows-1250; a letter the code page lacks is '?'); after a
+  // project was read, only its file name.
   std::string Path;
   // The source photo's size in pixels; its aspect shapes the backdrop.
   std::int32_t TexWidth = 0;
@@ -95,8 +96,9 @@ class TBTLPhotoList {
   // yields null.
   TBTLPhoto* Add(std::unique_ptr<TBTLPhoto> photo);
 
-  // Makes a photo from the file and appends it. A file that can't be read
-  // or decoded shows "no texture <path>!" and the photo stays in the list
+  // Makes a photo from the file (a UTF-8 path; any kind DecodePhoto reads)
+  // and appends it. A file that can't be read or decoded shows
+  // "no texture <path>!" and the photo stays in the list
   // without a picture. `picture` (may be null) receives the scaled picture
   // for the texture. Null, with nothing added, when the list is full.
   TBTLPhoto* LoadPhoto(const std::string& path, TImageExt* picture);

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,7 +17,23 @@
 
 namespace quintrel {
 
+class TFileReplacement;
+
 enum class TAppDataMode : std::uint8_t { Idle = 0, Reading = 1, Writing = 2 };
+
+// The largest container file that is read. A project with all seven photos
+// is a few megabytes (a photo's JPEG copy stays under about 3 MB), so a
+// larger file is no project and is refused before it is read.
+inline constexpr std::int64_t kMaxContainerFileBytes = std::int64_t{64} << 20;
+
+// Why a file was not read as a container.
+enum class TContainerFileProblem { None, Missing, NotAFile, Unreadable, WrongSignature, TooLarge };
+
+// Reads the whole file at `path` into `stream` (position 0) when its first
+// bytes are `signature`, it holds more than that, and it is at most
+// kMaxContainerFileBytes long. Of any other file no more than the signature's
+// length is read; `stream` is then empty.
+TContainerFileProblem ReadContainerFile(const std::string& path, std::string_view signature, TMKMemoryStream& stream);
 
 class TAppData {
  public:
@@ -39,7 +55,8 @@ class TAppData {
   bool StartWriting(std::string_view signature);
 
   // Reads the file and checks (and with a key, deciphers) it. Fails silently
-  // for a missing, short or foreign file; damaged enciphered parts also show
+  // for a missing, short, foreign or too large file (ReadContainerFile);
+  // damaged enciphered parts also show
   // one of the "Field error" messages. On success the position stands where
   // the first value begins.
   bool Load(std::string_view signature);
@@ -48,7 +65,9 @@ class TAppData {
   bool LoadFromBytes(std::span<const std::uint8_t> bytes, std::string_view signature);
 
   // Writes the file (and `copy`, when given, receives the same bytes) and
-  // returns to idle. Writes nothing unless the container was writing.
+  // returns to idle. Writes nothing unless the container was writing. The
+  // file is replaced whole or not at all: on false an existing file is left
+  // as it was.
   bool Finish(TMKMemoryStream* copy = nullptr);
 
   // Writing: room for n more bytes of content at once (a writer that knows
@@ -107,7 +126,8 @@ class TAppData {
 
   // Where Finish sends the file image, `head` first and then a body of
   // `bodyLength` bytes piece by piece: the file (when there is a path) and
-  // the copy (when given).
+  // the copy (when given). The file takes the target's place only when
+  // everything was put.
   class TOutput {
    public:
     TOutput(const std::string& path, TMKMemoryStream* copy, const std::uint8_t* head, std::size_t headLength,
@@ -116,11 +136,12 @@ class TAppData {
     TOutput& operator=(const TOutput&) = delete;
     ~TOutput();
     void Put(const std::uint8_t* bytes, std::size_t length);
-    // Closes the file; true when everything reached the file and the copy.
+    // Puts the file in place; true when everything reached the file and the
+    // copy.
     bool Close();
 
    private:
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<TFileReplacement> file_;
     // The copy's room for the part of the body not yet put.
     std::uint8_t* body_ = nullptr;
     std::size_t bodyLeft_ = 0;

@@ -382,16 +382,6 @@ class TNoRecordLog final : public TRecordLog {
   void Close() override {}
 };
 
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
-  std::error_code code;
-  if (!std::filesystem::exists(path, code)) return error = "no such file", false;
-  if (!std::filesystem::is_regular_file(path, code)) return error = "not a file", false;
-  std::ifstream file(path, std::ios::binary);
-  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (!file && !file.eof()) return error = "cannot be read", false;
-  return true;
-}
-
 #if !defined(_WIN32)
 std::filesystem::path HomeFolder() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -468,11 +458,17 @@ bool OpenProjectFromContent(std::span<const std::uint8_t> content, TProjectDesig
 }
 
 bool ReadProjectRecord(const std::string& path, TRecordLog& log, std::string& error) {
-  std::vector<std::uint8_t> bytes;
-  if (!ReadWholeFile(path, bytes, error)) return false;
-  if (bytes.size() <= kProjectSignature.size() ||
-      !std::equal(kProjectSignature.begin(), kProjectSignature.end(), bytes.begin()))
-    return error = "not a project file (wrong signature)", false;
+  TMKMemoryStream file;
+  switch (ReadContainerFile(path, kProjectSignature, file)) {
+    case TContainerFileProblem::None: break;
+    case TContainerFileProblem::Missing: return error = "no such file", false;
+    case TContainerFileProblem::NotAFile: return error = "not a file", false;
+    case TContainerFileProblem::Unreadable: return error = "cannot be read", false;
+    case TContainerFileProblem::WrongSignature: return error = "not a project file (wrong signature)", false;
+    case TContainerFileProblem::TooLarge:
+      return error = "too large for a project file (over " + std::to_string(kMaxContainerFileBytes >> 20) + " MiB)",
+             false;
+  }
 
   TAppData data(path);
   data.SetKey(ProjectCipherKey());
@@ -481,7 +477,7 @@ bool ReadProjectRecord(const std::string& path, TRecordLog& log, std::string& er
   {
     // The container's own messages become part of the one error line.
     MessageCapture capture;
-    loaded = data.LoadFromBytes(bytes, kProjectSignature);
+    loaded = data.LoadFromBytes({file.Data(), static_cast<std::size_t>(file.Size())}, kProjectSignature);
     if (!capture.Messages().empty()) shown = " (" + ToUtf8(capture.Messages().front()) + ")";
   }
   if (!loaded) return error = "cannot be deciphered with the project key (wrong key or damaged)" + shown, false;

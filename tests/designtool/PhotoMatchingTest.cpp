@@ -9,6 +9,7 @@
 
 #include "core/Messages.h"
 #include "designtool/PhotoBackdrop.h"
+#include "imaging/ImageLibrary.h"
 #include "render/Graphics.h"
 #include "storage/Project.h"
 #include "tests/designtool/ToolTestSupport.h"
@@ -115,7 +116,8 @@ TEST_F(PhotoMatchingTest, AnAddedPhotoIsShownAndMatchedAtOnce) {
   EXPECT_EQ(tool_->photos.photoMatching, 1);
   EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu", "PhotoCorners"}));
   EXPECT_EQ(photoHost_.Title, "Za\xB3" "aduj zdj\xEA" "cie");
-  EXPECT_EQ(photoHost_.Filter, "Zdj\xEA" "cia JPG|*.jpg");
+  EXPECT_EQ(photoHost_.Filter, "Zdj\xEA" "cia|" + PhotoFilePatterns());
+  EXPECT_NE(photoHost_.Filter.find("*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff;*.gif"), std::string::npos);
   EXPECT_EQ(graphics_.Frozen, 0);  // frames again after the dialog
 
   photoHost_.Calls.clear();

@@ -1,11 +1,15 @@
-// The loading of a design from a link or a project file.
+// The loading of a design from a link or a project file, and site photos
+// added to it.
 #include "tools/quintrel-tool/ToolDesign.h"
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "core/Messages.h"
 #include "core/Text.h"
+#include "imaging/ImageLibrary.h"
 #include "storage/Project.h"
 
 namespace quintrel {
@@ -45,6 +49,32 @@ bool LoadDesign(const TDesignSource& source, TDesignDocument& design, std::strin
       error = "cannot open project file '" + source.Project + "': " + problem;
       return false;
     }
+  }
+  return true;
+}
+
+bool AddPhotos(const std::vector<std::string>& files, TDesignDocument& design, std::string& error) {
+  TBTLPhotoList& photos = design.Photos;
+  const std::size_t held = static_cast<std::size_t>(photos.Count());
+  if (held + files.size() > static_cast<std::size_t>(TBTLPhotoList::kMaxPhotos)) {
+    error = "a project holds at most " + std::to_string(TBTLPhotoList::kMaxPhotos) + " photos";
+    if (held > 0) error += " (the source has " + std::to_string(held) + ")";
+    return false;
+  }
+  for (const std::string& file : files) {
+    const std::string failure = "cannot read photo '" + file + "': ";
+    std::error_code code;
+    if (!std::filesystem::exists(file, code)) return error = failure + "no such file", false;
+    if (!std::filesystem::is_regular_file(file, code)) return error = failure + "not a file", false;
+    TBTLPhoto* photo = nullptr;
+    {
+      // The program's "no texture" message becomes the one error line.
+      MessageCapture quiet;
+      photo = photos.LoadPhoto(file, nullptr);
+    }
+    if (photo == nullptr || !photo->HasJpegCopy())
+      return error = failure + "not a picture of a kind the program reads (" + PhotoFilePatterns() + ")", false;
+    photo->StorePose(design.View);
   }
   return true;
 }
