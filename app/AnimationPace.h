@@ -16,9 +16,10 @@ class TAnimationPace {
  public:
   // The nominal interval the step is measured for.
   static constexpr std::int64_t kTickMs = 30;
-  // A longer gap (the program was held by a modal dialog, or the machine
-  // slept) counts as this much, so that the view never leaps round.
-  static constexpr std::int64_t kLongestGapMs = 500;
+  // A longer gap (the program was held up by a blocking transfer, or the
+  // machine slept) counts as this much, so that the view never leaps round;
+  // slow frames of a loaded machine stay well below it.
+  static constexpr std::int64_t kLongestGapMs = 1000;
 
   // Degrees to turn at a tick at `nowMs` (a monotonic clock) in `mode`
   // (1 slow, 2 fast): the first tick after the turning started goes one

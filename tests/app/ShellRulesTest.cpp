@@ -121,7 +121,8 @@ TEST(Animation, TurnFollowsTheTimeThatPassed) {
       {"slow frames turn as far", {0, 90, 180}, 2, 7},
       {"quick ticks turn less each", {0, 10, 20, 30}, 1, 2},
       {"a frozen clock adds nothing", {500, 500, 500}, 2, 1},
-      {"a long stall counts as half a second", {0, 60000}, 1, 1 + 500.0 / 30},
+      {"a long stall counts as a second", {0, 60000}, 1, 1 + 1000.0 / 30},
+      {"slow frames of a loaded machine still count whole", {0, 700, 1400}, 2, 1 + 1400.0 / 30},
       {"a clock that goes back adds nothing", {100, 40}, 1, 1},
   };
   for (const auto& c : cases) {
