@@ -74,10 +74,13 @@ void OnRailingPictureClick(TBuildingToolLayout& tool, const TGLObject* sprite) {
   tool.RefreshRailingPictures();
 }
 
+void PlaceBlindsBar(TGLLayout* page, int step) {
+  if (TGLSprite* bar = page ? page->FindSprite("BlindsBar") : nullptr) bar->X = kBlindsBarX + kBlindsStepPixels * step;
+}
+
 void OnBlindsBarClick(TBuildingToolLayout& tool, const TGLSprite* scale, int x) {
   const int step = std::clamp((x - scale->X) / kBlindsStepPixels, 0, kBlindsSteps);
-  if (TGLSprite* bar = scale->Owner ? scale->Owner->FindSprite("BlindsBar") : nullptr)
-    bar->X = kBlindsBarX + kBlindsStepPixels * step;
+  PlaceBlindsBar(scale->Owner, step);
   if (!tool.building || !tool.building->AddOns) return;
   tool.building->AddOns->BlindsAngle = step * 90.0 / kBlindsSteps;
   tool.RefreshRailingPictures();
@@ -215,6 +218,16 @@ TGLLayout* BuildAddonsPage(TBuildingToolLayout& tool, int H) {
         [&tool](TGLCheckBox* self, bool) { OnAddonCheck(tool, self); };
   page->OnRefresh = [&tool](TGLLayout* self) { tool.RefreshAddonPages(self); };
   return page;
+}
+
+void TBuildingToolLayout::SyncBlindsPage() {
+  TGLLayout* page = FindLayout("Blinds");
+  if (!page || !building) return;
+  SetCheckedIn(page, "MobileBlinds", building->MobileBlinds);
+  // A stored angle between two steps shows at the nearer one.
+  if (building->AddOns)
+    PlaceBlindsBar(page, std::clamp(static_cast<int>(std::lround(building->AddOns->BlindsAngle * kBlindsSteps / 90.0)),
+                                    0, kBlindsSteps));
 }
 
 void TBuildingToolLayout::RefreshRailingPictures() {

@@ -28,7 +28,7 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
   building->SetObserver(this);
   priceList.Start(PriceListLocation());
 
-  const int H = Graphics ? Graphics->Height : kFramedWindowHeight;
+  const int H = Graphics ? PlacementHeight(*Graphics) : kFramedWindowHeight - kFramedTitleRows;
   mainMenu = BuildMainMenu(*this);
   photoMenu = BuildPhotoMenu(*this);
   BuildDimensionsMenu(*this);
@@ -99,6 +99,9 @@ void TBuildingToolLayout::DesignReplaced() {
     }
   }
   dimensionsShown = view.dimensionsShown;
+  // An opened design shows with the help card folded.
+  helpCard = kHelpCardFolded;
+  SyncBlindsPage();
   if (Graphics && Graphics->Created && Graphics->MakeCurrent()) {
     // The photos handed out with the design were destroyed by the project
     // read; their textures go with them.

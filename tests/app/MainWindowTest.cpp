@@ -232,6 +232,10 @@ TEST_F(MainWindowTest, AnimationKeysSwitchBetweenTheirModeAndOff) {
 }
 
 TEST_F(MainWindowTest, TimerTurnsTheViewWhileAnimating) {
+  // A fake clock that moves 30 ms at each tick, unless a case says more.
+  std::int64_t now = 0;
+  std::int64_t step = 30;
+  window_->SetAnimationClock([&] { return now += step; });
   const double angle = Graphics->Rig->Angle;
   window_->TimerTick();
   EXPECT_DOUBLE_EQ(Graphics->Rig->Angle, angle);
@@ -241,13 +245,25 @@ TEST_F(MainWindowTest, TimerTurnsTheViewWhileAnimating) {
   AnimationMode = 2;
   window_->TimerTick();
   EXPECT_NEAR(Graphics->Rig->Angle - angle, 0.2864789 + 1.1459156, 1e-6);
+  // Frames three times as slow as the timer: three steps a tick.
+  step = 90;
+  double before = Graphics->Rig->Angle;
+  window_->TimerTick();
+  EXPECT_NEAR(Graphics->Rig->Angle - before, 3 * 1.1459156, 1e-6);
+  step = 30;
   // No turning while a site photo is shown enlarged.
   AnimationMode = 1;
   DesignTool->photos.photoShown = 1;
-  const double before = Graphics->Rig->Angle;
+  before = Graphics->Rig->Angle;
   window_->TimerTick();
   DesignTool->photos.photoShown = 0;
   EXPECT_DOUBLE_EQ(Graphics->Rig->Angle, before);
+  // The pause is not made up for afterwards: one step again.
+  now += 5000;
+  window_->TimerTick();
+  EXPECT_NEAR(Graphics->Rig->Angle - before, 0.2864789, 1e-6);
+  AnimationMode = 0;
+  window_->SetAnimationClock({});
 }
 
 TEST_F(MainWindowTest, DiagnosticsKeyInvertsTheSwitch) {
@@ -410,6 +426,42 @@ TEST_F(MainWindowTest, FramesReachTheView) {
   for (int y = 0; y < frame.height(); y += 7)
     for (int x = 0; x < frame.width(); x += 7) colours.insert(frame.pixel(x, y));
   EXPECT_GT(colours.size(), 200);
+}
+
+TEST_F(MainWindowTest, TheFrontHeightCaptionKeepsItsTypesSizeThroughFlagClicks) {
+  const std::string startType = DesignTool->building->TypeCode;
+  const int startLanguage = DesignTool->language;
+  for (const char* type : {"T2", "T3"}) {
+    DesignTool->building->SetType(type, true, false);
+    DesignTool->ApplyChange(TChange::MainStructure);
+    for (int language = 1; language <= 4; ++language) {
+      DesignTool->ApplyLanguage(language);
+      const TGLLayout* page = DesignTool->FindLayout("Dimensions");
+      const TGLText* caption = page->FindText("DimHeight");
+      EXPECT_DOUBLE_EQ(caption->Scale, language == 4 ? 1.1 : 1.3) << type << " in language " << language;
+      // and, printed in the real font, it ends before the height's label.
+      EXPECT_LT(caption->X + PrintedWidth(caption->Caption, caption->Scale), page->FindText("HLabel")->X)
+          << type << " \"" << caption->Caption << "\" in language " << language;
+    }
+  }
+  DesignTool->building->SetType(startType, true, false);
+  DesignTool->ApplyChange(TChange::MainStructure);
+  DesignTool->ApplyLanguage(startLanguage);
+}
+
+TEST_F(MainWindowTest, TheImageLibrarysAddressStaysInsideTheInformationPanel) {
+  const int startLanguage = DesignTool->language;
+  for (int language = 1; language <= 4; ++language) {
+    DesignTool->ApplyLanguage(language);
+    const TGLLayout* info = DesignTool->FindLayout("Info");
+    ASSERT_NE(info, nullptr);
+    const TGLText* caption = info->FindText("L13");
+    const TGLText* address = info->FindText("L14");
+    EXPECT_LE(address->X + PrintedWidth(address->Caption, address->Scale), 655 - 10) << "language " << language;
+    EXPECT_GT(address->X, caption->X + PrintedWidth(caption->Caption, caption->Scale)) << "language " << language;
+    EXPECT_GE(address->Scale, 0.4) << "language " << language;
+  }
+  DesignTool->ApplyLanguage(startLanguage);
 }
 
 TEST_F(MainWindowTest, TranslatedCaptionsKeepClearOfTheirNeighbours) {

@@ -111,12 +111,25 @@ TEST_F(EstimatePanelTest, ABrokenListSaysWhyAndShowsNoPrices) {
 }
 
 TEST_F(EstimatePanelTest, TheSmallWindowShowsWhatFitsAboveTheQuotePanel) {
+  // The framed window and a low full window: the panel keeps between the
+  // menu bar and the quote panel, clear of the menu column.
   Open(false);
   const TGLLayout& estimate = Layout("Estimate");
   const TGLLayout& quote = Layout("Quote");
-  EXPECT_LE(estimate.Y + estimate.H, quote.Y);
-  EXPECT_GE(estimate.Y, 45);
-  EXPECT_LE(estimate.X + estimate.W, graphics_.ViewWidth - 137);
+  const auto keepsClear = [&] {
+    EXPECT_LE(estimate.Y + estimate.H, quote.Y);
+    EXPECT_GE(estimate.Y, 45);
+    EXPECT_LE(estimate.X + estimate.W, graphics_.ViewWidth - 137);
+  };
+  keepsClear();
+  // In the framed window the quote panel stands high enough to stay inside
+  // the view: only the headings fit above it.
+  EXPECT_EQ(Cell(0, "P"), "");
+  host_.ClientWidth = 1024;
+  host_.ClientHeight = 560;
+  tool_->SetFullScreen(true);
+  tool_->RefreshEstimate();
+  keepsClear();
   // The rest of the list (the bill and the mounting) is counted on its last
   // row.
   const int lines = static_cast<int>(MakeBill(*tool_->building).Items.size()) + 1;
