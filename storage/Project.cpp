@@ -229,7 +229,13 @@ bool ExchangeProject(TAppData& data, TProjectContent& c, const TBTLColorAccess& 
     t.Check(t.Ok() && ExchangeRailings(data, c.Railings, log));
     c.RailingsRead = t.Ok();
   }
-  if (t.Since(216)) t.Byte("AddBeams", b.AddBeams);  // older: as the type change left it
+  if (t.Since(216)) {
+    t.Byte("AddBeams", b.AddBeams);  // older: as the type change left it
+    // The dense rafters are not stored; the check box that the file keeps
+    // as AddBeams sets them together. Left as they were, a variant-3 roof
+    // came back with half its rafters.
+    if (reading) b.DenseRafters = b.AddBeams;
+  }
   if (t.Since(9))
     t.Double("WallOffset", b.WallOffset);
   else if (reading)
