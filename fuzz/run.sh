@@ -16,7 +16,7 @@ if [ ${#targets[@]} -eq 0 ]; then
     [ "$name" = ReplayMain ] || targets+=("$name")
   done
 fi
-cmake --build $build --target "${targets[@]/#/fuzz_}"
+cmake --build $build -j2 --target "${targets[@]/#/fuzz_}"
 mkdir -p fuzz/findings
 export ASAN_OPTIONS=detect_leaks=1
 run() {

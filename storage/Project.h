@@ -99,5 +99,8 @@ void AlignRoofTints(TBTLColorCatalog& catalog, TBTLObject& colors, std::int32_t 
 // whose first item names the model and whose further items set fields. The
 // carport regenerates and the roof colour follows the covering afterwards.
 void ApplyDesignLink(std::string_view text, TProjectDesign& design);
+// Its first part: the model and the items written into the design's fields,
+// before the roof tints follow and the carport regenerates.
+void ApplyDesignLinkFields(std::string_view text, TProjectDesign& design);
 
 }  // namespace quintrel
