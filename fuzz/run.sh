@@ -8,7 +8,7 @@ seconds=${1:-60}
 shift || true
 build=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUINTREL_FUZZ=ON -DQUINTREL_SANITIZE=ON -DQUINTREL_APP=OFF -DQUINTREL_BENCH=OFF >/dev/null
+  -DQUINTREL_FUZZ=ON -DQUINTREL_SANITIZE=ON -DQUINTREL_APP=OFF -DQUINTREL_BENCH=OFF -DQUINTREL_TESTS=OFF >/dev/null
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for source in fuzz/*.cpp; do

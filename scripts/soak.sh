@@ -87,8 +87,12 @@ rand() {
 
 # --- Logging of actions: every action to the log, the last ones on a failure.
 actions=0
+last_escape=0
 log_action() {
   actions=$((actions + 1))
+  # An Escape meant for a form that closed a moment before reaches the main
+  # window, which ends the program, as it would for a user pressing twice.
+  case "$*" in *Escape*) last_escape=1 ;; check:*) ;; *) last_escape=0 ;; esac
   printf '%6d %8s %s\n' "$actions" "$(date +%s.%N | cut -c1-14)" "$*" >>"$session/actions.log"
 }
 
@@ -252,7 +256,7 @@ check_alive() {
     fail "sanitizer report (program status $status)"
   elif [ "$status" -ne 0 ]; then
     fail "the program ended with status $status"
-  elif [ "$expect_exit" = 1 ]; then
+  elif [ "$expect_exit" = 1 ] || [ "$last_escape" = 1 ]; then
     expect_exit=0
     log_action "program ended cleanly after Escape; starting it again"
     restarts=$((restarts + 1))
@@ -283,6 +287,8 @@ check_answers() {
   case "$line" in
     CAM.X=*) return 0 ;;
   esac
+  # A program that has ended is check_alive's to judge.
+  kill -0 "$pid" 2>/dev/null || return 0
   # A dialog may have opened just before the key; give it one more go.
   open_dialogs
   [ ${#dialogs[@]} -gt 0 ] && return 0
@@ -414,7 +420,13 @@ act_main() {
       expect_exit=1
       focus "$window"
       xdotool key --clearmodifiers Escape 2>/dev/null
-      sleep 2
+      # The sanitizers' checks at exit take a while; check_alive then sees
+      # how it ended and starts the program again.
+      for _ in $(seq 1 300); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+      done
+      kill -0 "$pid" 2>/dev/null && fail "Escape did not end the program within 30 s"
     fi
   fi
 }
@@ -462,6 +474,22 @@ act_dialog() {
     sleep 0.3
     return
   fi
+  # The quote form opens on the name; now and then a customer fills in
+  # name and mail properly (Enter walks to the next field), so that the
+  # quote requests get through to the service too.
+  case "$name" in
+    "Formularz do wyceny"* | "Quote form"* | "Angebotsformular"* | "Formulaire de devis"*)
+      rand 3
+      if [ $R -eq 0 ]; then
+        log_action "fill in name and mail in '$name'"
+        xdotool key ctrl+a 2>/dev/null
+        xdotool type --delay 10 -- "Zofia Łęcka" 2>/dev/null
+        xdotool key Return ctrl+a 2>/dev/null
+        xdotool type --delay 10 -- "zofia@example.com" 2>/dev/null
+        return
+      fi
+      ;;
+  esac
   rand 100
   if [ $R -lt 30 ]; then
     rand ${#texts[@]}
@@ -535,6 +563,8 @@ for seed in "${seeds[@]}"; do
       act_dialog "${dialogs[R]}"
     else
       act_main
+      [ -n "$failure" ] && break
+      [ "$expect_exit" = 1 ] && continue
       if [ $actions -ge $next_check ]; then
         check_answers || break
         next_check=$((actions + 25))
