@@ -38,7 +38,7 @@ for needed in Xvfb xdotool xclip convert; do
   command -v $needed >/dev/null || { echo "soak: $needed is missing (scripts/install-deps.sh)" >&2; exit 2; }
 done
 [ -x "$program" ] || { echo "soak: no program at $program" >&2; exit 2; }
-if ! ldd "$program" | grep -q libasan; then
+if ! [[ "$(ldd "$program" 2>/dev/null)" == *libasan* ]]; then
   echo "soak: $program is not a sanitizer build (configure with -DQUINTREL_SANITIZE=ON)" >&2
   exit 2
 fi
@@ -296,12 +296,11 @@ check_answers() {
   return 1
 }
 
-# Most sessions begin past the start panel (the photo and quote actions
-# wait for it); the others leave it to the random clicks. Its "Accept"
-# stands right of and below the middle of the full window.
+# Every session begins past the start panel: the photo and quote actions
+# wait for it, and its other button ("Close") ends the program as the
+# window's close control does. Its "Accept" stands right of and below the
+# middle of the full window.
 accept_start_panel() {
-  rand 3
-  [ $R -eq 0 ] && return 0
   geometry "$window"
   log_action "click Accept on the start panel"
   xdotool mousemove $((gx + gw / 2 + 253)) $((gy + gh / 2 + 222)) click 1 2>/dev/null
