@@ -114,7 +114,9 @@ make_files() {
   convert -size 300x200 gradient:gray-white "$files/picture.bmp"
   convert -size 300x200 gradient:gray-white "$files/picture.tif"
   head -c 3000 "$files/landscape.jpg" >"$files/truncated.jpg"
-  head -c 2000 /dev/urandom >"$files/noise.jpg"
+  # Noise from a fixed seed: a replay meets the same files.
+  noise() { LC_ALL=C awk -v n="$1" 'BEGIN { srand(7); for (i = 0; i < n; i++) printf "%c", int(rand() * 256) }'; }
+  noise 2000 >"$files/noise.jpg"
   printf 'not a picture\n' >"$files/text.jpg"
   : >"$files/empty.jpg"
   if [ -x "$tool" ]; then
@@ -123,7 +125,7 @@ make_files() {
     "$tool" project write "$files/start.quintrel" >/dev/null 2>&1
     [ -f "$files/w4.quintrel" ] && head -c 200 "$files/w4.quintrel" >"$files/cut.quintrel"
   fi
-  head -c 500 /dev/urandom >"$files/noise.quintrel"
+  noise 500 >"$files/noise.quintrel"
   touch "$files/.ready"
 }
 pictures=()
@@ -177,7 +179,8 @@ start_service() {
 start_program() {
   # Per-user files, settings, web addresses and the sanitizers' reports
   # stay in the session folder.
-  HOME=$session/home XDG_CONFIG_HOME=$session/home/.config QUINTREL_SETTINGS=$session/settings.ini \
+  HOME=$session/home XDG_CONFIG_HOME=$session/home/.config XDG_RUNTIME_DIR=$session/runtime \
+    QUINTREL_SETTINGS=$session/settings.ini \
     PATH="$session/bin:$PATH" BROWSER="$session/bin/xdg-open" \
     ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:log_path=$session/sanitizer" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$session/sanitizer" \
@@ -535,7 +538,8 @@ echo "soak: ${#seeds[@]} seed(s), ${per_seed} s each, program $program"
 for seed in "${seeds[@]}"; do
   session=$work/seed-$seed
   rm -rf "$session"
-  mkdir -p "$session/home" "$session/bin"
+  mkdir -p "$session/home" "$session/bin" "$session/runtime"
+  chmod 700 "$session/runtime"
   printf '#!/bin/sh\necho "$@" >>"%s/urls.log"\n' "$session" >"$session/bin/xdg-open"
   chmod +x "$session/bin/xdg-open"
   : >"$session/settings.ini"
