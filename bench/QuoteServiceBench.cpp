@@ -1,13 +1,14 @@
 // Requests per second of the reference quote service (quintrel-quote-service,
 // its own process, storing every request) beside a plain HTTP server on the
-// same machine: cpp-httplib's minimal server, in this process, reading each
-// body and answering "OK" without looking at it. Both take the same
+// same machine: cpp-httplib's minimal server (Debian's 0.11), in this
+// process, reading each body and answering "OK" without looking at it. Both take the same
 // realistic quote request (a design with one photo, about half a megabyte)
 // from 16 loopback clients at a time; the difference is what checking,
 // decoding and storing a request costs.
 #include <benchmark/benchmark.h>
 
 #include <httplib.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -104,13 +105,25 @@ void BM_ReferenceQuoteService(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceQuoteService)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
+// The library listens with a backlog of 5, which 16 clients overflow
+// (connections are reset); the reference service widens it, and so does
+// this server, so that both are measured alike.
+class TPlainServer final : public httplib::Server {
+ public:
+  bool WidenBacklog() { return ::listen(svr_sock_, SOMAXCONN) == 0; }
+};
+
 void BM_PlainHttpServer(benchmark::State& state) {
-  httplib::Server server;
+  TPlainServer server;
   server.set_payload_max_length(std::size_t{32} << 20);
   server.Post(".*", [](const httplib::Request&, httplib::Response& response) {
     response.set_content("OK", "text/plain");
   });
   const int port = server.bind_to_any_port("127.0.0.1");
+  if (port <= 0 || !server.WidenBacklog()) {
+    state.SkipWithError("the plain server cannot listen");
+    return;
+  }
   std::thread listener([&] { server.listen_after_bind(); });
   Measure(state, port);
   server.stop();

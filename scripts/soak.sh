@@ -17,6 +17,8 @@
 #   QUINTREL_SOAK_WORK     the work folder (default a new temporary one; kept
 #                          after a failure, removed after a clean run)
 #   QUINTREL_SOAK_PACE     seconds between actions (default 0.05)
+#   QUINTREL_SOAK_ANSWER   seconds the camera line may take to reach the
+#                          clipboard after Ctrl+K (default 5)
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,6 +31,7 @@ build=$(cd "$(dirname "$program")/.." && pwd)
 tool=$build/tools/quintrel-tool/quintrel-tool
 service=$build/tools/quote-service/quintrel-quote-service
 pace=${QUINTREL_SOAK_PACE:-0.05}
+answer_seconds=${QUINTREL_SOAK_ANSWER:-5}
 work=${QUINTREL_SOAK_WORK:-$(mktemp -d -t quintrel-soak.XXXXXX)}
 mkdir -p "$work"
 screen_width=1280
@@ -239,6 +242,7 @@ fail() {
     for report in "$session"/sanitizer.*; do
       [ -f "$report" ] && { echo "--- $report"; head -n 80 "$report"; }
     done
+    [ -f "$session/stuck.txt" ] && { echo "--- the program's threads"; head -n 60 "$session/stuck.txt"; }
     echo "--- program output (last lines)"
     tail -n 20 "$session/quintrel.out" 2>/dev/null
     echo "--- session folder: $session"
@@ -279,7 +283,7 @@ check_answers() {
   printf '%s' "$marker" | xclip -selection clipboard -i 2>/dev/null
   focus "$window"
   xdotool key --clearmodifiers ctrl+k 2>/dev/null
-  local deadline=$((SECONDS + 5))
+  local deadline=$((SECONDS + answer_seconds))
   while [ $SECONDS -le $deadline ]; do
     line=$(timeout 2 xclip -o -selection clipboard 2>/dev/null)
     case "$line" in CAM.X=*) break ;; esac
@@ -295,8 +299,22 @@ check_answers() {
   # A dialog may have opened just before the key; give it one more go.
   open_dialogs
   [ ${#dialogs[@]} -gt 0 ] && return 0
-  fail "the program no longer answers: Ctrl+K gave '$line' within 5 s"
+  describe_stuck_program
+  fail "the program no longer answers: Ctrl+K gave '$line' within $answer_seconds s ($(cat "$session/stuck.txt" | head -n 1))"
   return 1
+}
+
+# What a program that does not answer is doing: its state and processor
+# time beside the machine's load, and every thread's stack.
+describe_stuck_program() {
+  local stat
+  stat=$(cat /proc/"$pid"/stat 2>/dev/null)
+  {
+    echo "state $(echo "$stat" | awk '{ print $3 }'), processor time $(echo "$stat" | awk '{ printf "%.1f s", ($14 + $15) / 100 }'), load $(cut -d' ' -f1-3 /proc/loadavg)"
+    if command -v gdb >/dev/null; then
+      timeout 60 gdb -batch -p "$pid" -ex "thread apply all bt 25" 2>/dev/null | grep -E '^(Thread|#)'
+    fi
+  } >"$session/stuck.txt"
 }
 
 # Every session begins past the start panel: the photo and quote actions
