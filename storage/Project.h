@@ -78,6 +78,9 @@ bool OpenProjectFromContent(std::span<const std::uint8_t> content, TProjectDesig
 // signature, a file the project key does not decipher, a version outside 1
 // to kProjectVersion, or a record damaged or cut short (naming the field).
 bool ReadProjectRecord(const std::string& path, TRecordLog& log, std::string& error);
+// The same on a file's deciphered content (the values behind the inner
+// signature, the version first).
+bool ReadProjectRecord(std::span<const std::uint8_t> content, TRecordLog& log, std::string& error);
 
 // Why the file at `path` cannot be opened as a project, in one line (UTF-8);
 // empty when its record reads.
