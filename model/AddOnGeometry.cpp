@@ -36,8 +36,8 @@ struct TBuilder {
   double L;
   double W;
 
-  TMemberLook Frame(const char* name = "CL") const { return {name, SceneTexture::Wood, Ctx.Frame}; }
-  TMemberLook Infill(const char* name = "CL") const { return {name, SceneTexture::Wood, Ctx.Infill}; }
+  TAddOnLook Frame(const char* name = "CL") const { return {name, SceneTexture::Wood, Ctx.Frame}; }
+  TAddOnLook Infill(const char* name = "CL") const { return {name, SceneTexture::Wood, Ctx.Infill}; }
 
   // A member running the slot's length, centred on it, `depth` across.
   void Rail(double length, double bottom, double height, double depth) const {
@@ -204,6 +204,10 @@ int LouvreSlats(double span) {
   if (um <= 0) return 0;
   return static_cast<int>((um + pitch - 1) / pitch);
 }
+
+// Boards of a side wall and the louvre stiles of blinds both stand on the
+// lower rail and reach the building's height.
+double InfillHeight(const TAddOnContext& context) { return std::max(0.0, context.Height - kRailBottom); }
 
 bool SameInputs(const TAddOnInputs& a, const TAddOnInputs& b) {
   auto same = [](double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); };

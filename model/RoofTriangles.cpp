@@ -152,7 +152,7 @@ bool WallTriangleFits(const TBTLShed& shed, const TRoofInputs& in) { return Wall
 void BuildRoofFrames(TBTLShed& shed, const TRoofInputs& in) {
   const std::optional<TInfillRow> row = FrameInfillRow(shed, in);
   if (!row) return;
-  const TMemberLook look = InfillLook(shed);
+  const TMemberLook look = Tagged(InfillLook(shed), TPartKind::TriangleRow);
   // Just in front of the frame (or rib) over the slot.
   const double frameHalf = MemberHeight(in.Variant) / 2;
   const int module = shed.Type() == TBuildingType::Modular ? std::max(0, in.Module) : 0;
@@ -177,8 +177,8 @@ void BuildRoofFrames(TBTLShed& shed, const TRoofInputs& in) {
   if (!strip) return;
   for (int i = 0; i < strip->Count; ++i) {
     const double x = -strip->Count * kInfillPitch / 2 + i * kInfillPitch;
-    AddLengthBox(shed.Geometry, "CLX", look, x, x + kInfillPitch, strip->Z, kInfillThickness, strip->Bottom,
-                 strip->Height);
+    AddLengthBox(shed.Geometry, "CLX", Tagged(look, TPartKind::WallTriangle), x, x + kInfillPitch, strip->Z,
+                 kInfillThickness, strip->Bottom, strip->Height);
   }
 }
 

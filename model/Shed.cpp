@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Verify.h"
 #include "model/Billboards.h"
 #include "model/ColorSlots.h"
 #include "model/Units.h"
@@ -46,7 +47,11 @@ TBTLShed::~TBTLShed() {
 }
 
 const TColorSlot* TBTLShed::ColorSlot(int number) const {
-  return colors_ != nullptr ? colors_->Slot(number) : nullptr;
+  if (colors_ == nullptr) return nullptr;
+  // The generators name slots from fixed tables; a number outside the record
+  // would leave a solid white without a word.
+  QUINTREL_VERIFY(number >= 0 && number < TBTLObject::kSlotCount);
+  return colors_->Slot(number);
 }
 
 void TBTLShed::SetType(std::string_view code, bool reset, bool model3) {

@@ -92,7 +92,8 @@ class TBTLShed : public TBTLBuilding {
 
   // --- Derived quantities the generators share. All lengths in metres, in
   // the building frame: x along the length (0 in the middle), y up, z across.
-  // The colour slot with that number (0..10), or null without a slot record.
+  // The colour slot with that number, which must be 0..10; null without a
+  // slot record.
   const TColorSlot* ColorSlot(int number) const;
   const TBTLObject* Colors() const { return colors_; }
 

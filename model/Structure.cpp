@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/ColorSlots.h"
+#include "model/PartKind.h"
 #include "model/Shed.h"
 #include "model/StructureShapes.h"
 #include "model/Units.h"
@@ -44,15 +45,18 @@ void AddPost(TWork& w, double x, double z, double y0, double height) {
 // A block centred on (x, z), `length` along x and `width` across.
 void AddBlock(TWork& w, const char* name, double repeatS, double x, double z, double length, double width,
               double y0, double height) {
-  AddBox(w.shed.Geometry, name, SceneTexture::Wood, 1, repeatS, w.timber, nullptr, 1, length, height, width / 2,
-         x + length / 2, y0, z);
+  TagPart(AddBox(w.shed.Geometry, name, SceneTexture::Wood, 1, repeatS, w.timber, nullptr, 1, length, height,
+                 width / 2, x + length / 2, y0, z),
+          TPartKind::Capital);
 }
 
 // A beam along the length from x0 to x1.
-void AddBeam(TWork& w, double x0, double x1, double z, double y0, double width, double height) {
+void AddBeam(TWork& w, double x0, double x1, double z, double y0, double width, double height,
+             TPartKind kind = TPartKind::Beam) {
   if (x1 <= x0) return;
-  AddBox(w.shed.Geometry, "CLX", SceneTexture::Wood, 1, 1, w.timber, nullptr, 1, x1 - x0, height, width / 2, x1, y0,
-         z);
+  TagPart(AddBox(w.shed.Geometry, "CLX", SceneTexture::Wood, 1, 1, w.timber, nullptr, 1, x1 - x0, height, width / 2,
+                 x1, y0, z),
+          kind);
 }
 
 double RoofAt(const TWork& w, double across) { return RoofHeightAt(w.shed, across, w.wallHeight, w.radius); }
@@ -143,7 +147,7 @@ void BuildBeams(TWork& w) {
   const double half = w.L / 2;
   if (w.type == TBuildingType::SemiDetached) {
     const double wallTop = RoofAt(w, s.RearOffset + a / 2) - (RoofShape(s) == 1 ? 0.12 : 0.13);
-    AddBeam(w, -half, half, s.WallPostLineZ(), wallTop, a, 0.18);
+    AddBeam(w, -half, half, s.WallPostLineZ(), wallTop, a, 0.18, TPartKind::WallBeam);
     AddBeam(w, -half, half, s.FrontLineZ(), w.frontPostHeight - 0.17, a, 0.18);
     return;
   }
@@ -299,9 +303,22 @@ void GenerateStructure(TBTLShed& shed) {
   DeclareMainBeamSlots(shed);
   EndAddOnDeclaration(shed);
 
+  // The list of parts reads what each step made: every solid a step adds
+  // and does not tag itself is of the step's kind.
+  int made = shed.Geometry.Elements.Count();
+  const auto tagNew = [&shed, &made](TPartKind kind) {
+    for (; made < shed.Geometry.Elements.Count(); ++made)
+      if (TBTLElement3D* solid = shed.Geometry.Elements.Get(made); solid->PartKind == 0) TagPart(solid, kind);
+  };
   BuildPosts(w);
+  tagNew(TPartKind::Post);
   BuildBraces(w);
+  tagNew(TPartKind::Brace);
   GenerateGutters(shed);
+  for (; made < shed.Geometry.Elements.Count(); ++made) {
+    TBTLElement3D* solid = shed.Geometry.Elements.Get(made);
+    TagPart(solid, solid->GetKind() == TBTLGuttering::kKind ? TPartKind::Downpipe : TPartKind::Gutter);
+  }
   BuildBeams(w);
   BuildRoof(w);
 }

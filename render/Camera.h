@@ -4,6 +4,7 @@
 // the pointer changes the view parameters.
 #pragma once
 
+#include "core/OrbitCamera.h"
 #include "core/Vector.h"
 #include "core/ViewState.h"
 #include "geometry/Object3D.h"
@@ -12,11 +13,8 @@ namespace quintrel {
 
 class TGraphics;
 
-inline constexpr double kFieldOfView = 50.0;  // vertical, degrees
 inline constexpr double kNearPlane = 0.2;
 inline constexpr double kFarPlane = 1000.0;
-// The eye never comes lower than this above the ground.
-inline constexpr double kMinEyeHeight = 0.6;
 inline constexpr double kMinDistance = kMinViewDistance;
 inline constexpr double kMaxDistance = kMaxViewDistance;
 

@@ -84,7 +84,7 @@ bool SetLength(TBTLShed& shed, const char* field, std::string_view value) {
 // "S1" .. "S10": the post's number, else 0.
 int PostShiftKey(std::string_view key) {
   for (int post = 1; post <= TBTLBuilding::ArrayCount; ++post)
-    if (key == "S" + std::to_string(post)) return post;
+    if (key.size() > 1 && key[0] == 'S' && key.substr(1) == std::to_string(post)) return post;
   return 0;
 }
 
