@@ -39,7 +39,7 @@ struct TTransferWatch {
   bool Stalled = false;
   // When the last byte of the request went out; the answer has the stall
   // limit from then on, however it trickles in.
-  std::optional<std::chrono::steady_clock::time_point> RequestSent;
+  std::optional<std::chrono::steady_clock::time_point> RequestSent{};
   bool AnswerTooSlow = false;
 };
 
