@@ -18,7 +18,8 @@
 #                          after a failure, removed after a clean run)
 #   QUINTREL_SOAK_PACE     seconds between actions (default 0.05)
 #   QUINTREL_SOAK_ANSWER   seconds the camera line may take to reach the
-#                          clipboard after Ctrl+K (default 5)
+#                          clipboard after Ctrl+K (default 5; stretched by
+#                          the load per processor on a busy machine)
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -283,7 +284,13 @@ check_answers() {
   printf '%s' "$marker" | xclip -selection clipboard -i 2>/dev/null
   focus "$window"
   xdotool key --clearmodifiers ctrl+k 2>/dev/null
-  local deadline=$((SECONDS + answer_seconds))
+  # On a machine shared with more runnable work than it has processors the
+  # program gets its share of a processor only: the deadline stretches by
+  # the load per processor, so that a slow machine is not taken for a
+  # program that no longer answers.
+  local allowed
+  allowed=$(awk -v base="$answer_seconds" -v cpus="$(nproc)" '{ f = $1 / cpus; if (f < 1) f = 1; printf "%d", base * f + 0.5 }' /proc/loadavg)
+  local deadline=$((SECONDS + allowed))
   while [ $SECONDS -le $deadline ]; do
     line=$(timeout 2 xclip -o -selection clipboard 2>/dev/null)
     case "$line" in CAM.X=*) break ;; esac
@@ -300,7 +307,7 @@ check_answers() {
   open_dialogs
   [ ${#dialogs[@]} -gt 0 ] && return 0
   describe_stuck_program
-  fail "the program no longer answers: Ctrl+K gave '$line' within $answer_seconds s ($(cat "$session/stuck.txt" | head -n 1))"
+  fail "the program no longer answers: Ctrl+K gave '$line' within $allowed s ($(cat "$session/stuck.txt" | head -n 1))"
   return 1
 }
 
