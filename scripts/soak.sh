@@ -85,6 +85,9 @@ texts=(
 # whatever the shell version. rand N sets R to 0 .. N-1.
 rng=1
 rand() {
+  # A window that is gone measures 0 x 0; no choice then (bash would end
+  # the soak on a division by zero and report it as passed).
+  if [ "$1" -le 0 ]; then R=0; return; fi
   rng=$(( (rng * 6364136223846793005 + 1442695040888963407) & 0x7FFFFFFFFFFFFFFF ))
   R=$(( (rng >> 17) % $1 ))
 }
