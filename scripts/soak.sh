@@ -561,6 +561,7 @@ per_seed=$(( seconds / ${#seeds[@]} ))
 [ $per_seed -lt 10 ] && per_seed=10
 total_actions=0
 total_checks=0
+finished=0
 status=0
 echo "soak: ${#seeds[@]} seed(s), ${per_seed} s each, program $program"
 for seed in "${seeds[@]}"; do
@@ -648,7 +649,13 @@ for seed in "${seeds[@]}"; do
   total_checks=$((total_checks + checks))
   stop_session
   [ -n "$failure" ] && status=1
+  finished=$((finished + 1))
 done
+# A shell error that broke off the loop leaves seeds unrun.
+if [ "$finished" -ne ${#seeds[@]} ]; then
+  echo "soak: only $finished of ${#seeds[@]} seed(s) ran to their end" >&2
+  status=1
+fi
 echo "soak: $total_actions actions, $total_checks answer checks over ${#seeds[@]} seed(s): $([ $status = 0 ] && echo passed || echo FAILED)"
 if [ $status = 0 ] && [ -z "${QUINTREL_SOAK_WORK:-}" ]; then rm -rf "$work"; fi
 [ $status != 0 ] && echo "soak: work folder kept: $work" >&2
