@@ -5,7 +5,8 @@
 # shortcut keys, typing into the forms that open and closing them, photos
 # and project files from a folder of our own test files in the file dialogs)
 # and fails on a crash, a sanitizer report, or a program that no longer
-# answers (Ctrl+K does not reach the clipboard within 5 s).
+# answers (Ctrl+K does not reach the clipboard within 5 s). A clean end
+# (status 0) starts the program again and counts as a restart.
 #
 #   scripts/soak.sh SECONDS [SEED...]
 #
@@ -267,15 +268,18 @@ check_alive() {
     fail "sanitizer report (program status $status)"
   elif [ "$status" -ne 0 ]; then
     fail "the program ended with status $status"
-  elif [ "$expect_exit" = 1 ] || [ "$last_escape" = 1 ]; then
+  else
+    # A clean end (status 0, no report) is what a user may ask for: Escape
+    # on the main window, the start panel's "Close", a form's answer. It is
+    # no failure; the program starts again and the end is counted.
+    local cause="after Escape"
+    [ "$expect_exit" = 1 ] || [ "$last_escape" = 1 ] || cause="after: $(tail -n 2 "$session/actions.log" | head -n 1 | cut -c25-)"
     expect_exit=0
-    log_action "program ended cleanly after Escape; starting it again"
+    log_action "program ended cleanly $cause; starting it again"
     restarts=$((restarts + 1))
     start_program || { fail "the program did not start again"; return 1; }
     accept_start_panel
     return 0
-  else
-    fail "the program ended by itself"
   fi
   return 1
 }
@@ -573,7 +577,7 @@ for seed in "${seeds[@]}"; do
   chmod +x "$session/bin/xdg-open"
   : >"$session/settings.ini"
   rng=$((seed * 2654435761 + 1))
-  actions=0 checks=0 restarts=0 expect_exit=0 failure=""
+  actions=0 checks=0 restarts=0 expect_exit=0 failure="" rss_start="" rss_end=""
   if ! start_xvfb; then status=1; break; fi
   start_service
   if ! start_program; then
