@@ -229,7 +229,13 @@ bool ExchangeProject(TAppData& data, TProjectContent& c, const TBTLColorAccess& 
     t.Check(t.Ok() && ExchangeRailings(data, c.Railings, log));
     c.RailingsRead = t.Ok();
   }
-  if (t.Since(216)) t.Byte("AddBeams", b.AddBeams);  // older: as the type change left it
+  if (t.Since(216)) {
+    t.Byte("AddBeams", b.AddBeams);  // older: as the type change left it
+    // The dense rafters are not stored; the check box that the file keeps
+    // as AddBeams sets them together. Left as they were, a variant-3 roof
+    // came back with half its rafters.
+    if (reading) b.DenseRafters = b.AddBeams;
+  }
   if (t.Since(9))
     t.Double("WallOffset", b.WallOffset);
   else if (reading)
@@ -382,6 +388,23 @@ class TNoRecordLog final : public TRecordLog {
   void Close() override {}
 };
 
+// The record behind the inner signature, read into a scratch content of a
+// plain building and catalogue: nothing is applied.
+bool ReadRecord(TAppData& data, TRecordLog& log, std::string& error) {
+  TProjectContent content;
+  TBTLColorCatalog catalog;
+  const TBTLColorAccess access(catalog);
+  TRecordPath tracked(log);
+  if (ExchangeProject(data, content, access, &tracked)) return true;
+  const std::optional<std::uint32_t> version = tracked.Version();
+  if (!version) return error = "damaged or cut short before the format version", false;
+  if (*version < 1 || *version > kProjectVersion)
+    return error = "format version " + std::to_string(*version) + " is outside 1 to " +
+                   std::to_string(kProjectVersion),
+           false;
+  return error = "damaged or cut short at field '" + tracked.Field() + "'", false;
+}
+
 #if !defined(_WIN32)
 std::filesystem::path HomeFolder() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -482,19 +505,13 @@ bool ReadProjectRecord(const std::string& path, TRecordLog& log, std::string& er
   }
   if (!loaded) return error = "cannot be deciphered with the project key (wrong key or damaged)" + shown, false;
 
-  // A scratch content of a plain building and catalogue: nothing is applied.
-  TProjectContent content;
-  TBTLColorCatalog catalog;
-  const TBTLColorAccess access(catalog);
-  TRecordPath tracked(log);
-  if (ExchangeProject(data, content, access, &tracked)) return true;
-  const std::optional<std::uint32_t> version = tracked.Version();
-  if (!version) return error = "damaged or cut short before the format version", false;
-  if (*version < 1 || *version > kProjectVersion)
-    return error = "format version " + std::to_string(*version) + " is outside 1 to " +
-                   std::to_string(kProjectVersion),
-           false;
-  return error = "damaged or cut short at field '" + tracked.Field() + "'", false;
+  return ReadRecord(data, log, error);
+}
+
+bool ReadProjectRecord(std::span<const std::uint8_t> content, TRecordLog& log, std::string& error) {
+  TAppData data("");
+  if (!data.LoadFromBytes(content, "")) return error = "damaged or cut short before the format version", false;
+  return ReadRecord(data, log, error);
 }
 
 std::string ProjectFileProblem(const std::string& path) {

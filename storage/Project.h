@@ -78,6 +78,9 @@ bool OpenProjectFromContent(std::span<const std::uint8_t> content, TProjectDesig
 // signature, a file the project key does not decipher, a version outside 1
 // to kProjectVersion, or a record damaged or cut short (naming the field).
 bool ReadProjectRecord(const std::string& path, TRecordLog& log, std::string& error);
+// The same on a file's deciphered content (the values behind the inner
+// signature, the version first).
+bool ReadProjectRecord(std::span<const std::uint8_t> content, TRecordLog& log, std::string& error);
 
 // Why the file at `path` cannot be opened as a project, in one line (UTF-8);
 // empty when its record reads.
@@ -99,5 +102,8 @@ void AlignRoofTints(TBTLColorCatalog& catalog, TBTLObject& colors, std::int32_t 
 // whose first item names the model and whose further items set fields. The
 // carport regenerates and the roof colour follows the covering afterwards.
 void ApplyDesignLink(std::string_view text, TProjectDesign& design);
+// Its first part: the model and the items written into the design's fields,
+// before the roof tints follow and the carport regenerates.
+void ApplyDesignLinkFields(std::string_view text, TProjectDesign& design);
 
 }  // namespace quintrel

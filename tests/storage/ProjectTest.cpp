@@ -689,6 +689,31 @@ TEST(ProjectRanges, StoredLengthsAndCountsOutsideTheirRangesAreBroughtInside) {
   EXPECT_EQ(f.design.Railings->BlindsAngle, 90.0);
 }
 
+// The "AddBeams" box also lays a variant-3 roof's rafters densely. Only the
+// box is stored; the rafters must follow it when the file is opened in a
+// design whose rafters were sparse, and back the other way.
+TEST(ProjectRafters, TheAddBeamsBoxBringsTheDenseRaftersBack) {
+  auto rafters = [](const TBTLShed& shed) {
+    int count = 0;
+    for (int i = 0; i < shed.Geometry.Elements.Count(); ++i) count += shed.Geometry.Elements.Get(i)->Name == "CLX";
+    return count;
+  };
+  for (bool dense : {true, false}) {
+    TempDir dir;
+    TDesignFixture source;
+    SelectModel(source.shed, TBuildingType::Freestanding, 3);
+    source.shed.SetAddBeams(dense);
+    source.shed.Regenerate(1);
+    const std::string path = dir.File("rafters.quintrel");
+    ASSERT_TRUE(SaveProject(path, source.design));
+    TDesignFixture f;
+    f.shed.SetAddBeams(!dense);
+    ASSERT_TRUE(OpenProject(path, f.design));
+    EXPECT_EQ(f.shed.DenseRafters, dense ? 1 : 0);
+    EXPECT_EQ(rafters(f.shed), rafters(source.shed)) << (dense ? "dense" : "sparse");
+  }
+}
+
 TEST(ProjectPhotos, SevenPhotosWithTheirJpegCopiesComeBack) {
   TempDir dir;
   TDesignFixture source;
