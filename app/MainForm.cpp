@@ -29,13 +29,9 @@ int LastPointerY = 0;
 
 namespace {
 
-// 0.01 radian in degrees: the animation's turn per tick before its factor.
-constexpr double kAnimationDegrees = 0.5729578;
-constexpr int kTimerInterval = 30;  // ms
+constexpr int kTimerInterval = static_cast<int>(TAnimationPace::kTickMs);  // ms
 
 }  // namespace
-
-double AnimationStep(int mode) { return kAnimationDegrees * (mode == 2 ? 2.0 : 0.5); }
 
 // --- Construction and window events.
 
@@ -129,9 +125,11 @@ void TMainF::HandlePointer(const TPointerEvent& event) {
 void TMainF::TimerTick() {
   if (Graphics == nullptr || !Graphics->Created) return;
   if (AnimationMode > 0 && DesignTool != nullptr && !DesignTool->document.Photos.photoShown) {
-    DesignTool->TurnView(AnimationStep(AnimationMode));
+    const std::int64_t now = animationClock_ ? animationClock_() : clock_.elapsed();
+    DesignTool->TurnView(animationPace_.Advance(now, AnimationMode));
     return;
   }
+  animationPace_.Stop();
   RenderFrame();
 }
 

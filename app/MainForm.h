@@ -9,6 +9,8 @@
 // MainFormStartup.cpp, the actions in MainFormActions.cpp.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/AnimationPace.h"
 #include "ui/Input.h"
 
 class QAction;
@@ -39,9 +42,6 @@ extern int AnimationMode;
 extern int LastPointerX;
 extern int LastPointerY;
 
-// The animation's turn per 30 ms tick: 0.01 radian in degrees, doubled in
-// mode 2 and halved otherwise.
-double AnimationStep(int mode);
 
 // How the actions ask for project files; the dialogs by default, a script
 // in tests. Paths are UTF-8; empty when cancelled.
@@ -117,6 +117,9 @@ class TMainF : public QWidget {
   // The timer tick and the application's activation hooks (public for
   // tests, which stop the timer and tick by hand).
   void TimerTick();
+  // The milliseconds the turning measures its pace with; the window's own
+  // clock unless a test sets another (empty goes back to it).
+  void SetAnimationClock(std::function<std::int64_t()> clock) { animationClock_ = std::move(clock); }
   void AppActivate();
   void AppDeactivate();
 
@@ -146,6 +149,8 @@ class TMainF : public QWidget {
   std::vector<QAction*> actions_;
   QTimer timer_;
   QElapsedTimer clock_;
+  std::function<std::int64_t()> animationClock_;
+  TAnimationPace animationPace_;
   bool fullWindowShown_ = false;
   // Inside ShowFullWindow: the design tool lays its panels out for the new
   // size once it has switched, not at every resize on the way.

@@ -13,6 +13,7 @@
 #include "core/Messages.h"
 #include "core/Text.h"
 #include "designtool/DesignTool.h"
+#include "i18n/ReasonText.h"
 #include "render/Engine.h"
 #include "render/Graphics.h"
 #include "render/Renderer.h"
@@ -173,7 +174,7 @@ void TMainF::OpenProjectFile() {
   if (path.empty()) return;
   if (const TResult opened = OpenProject(path, DesignTool->SyncedDocument()); !opened) {
     // The design stays as it was; say why.
-    ShowMessage(FromUtf8(path + ": " + opened.Reason().Text()));
+    ShowMessage(FromUtf8(path + ": " + TranslateReason(opened.Reason().Text(), TextEncoding::Utf8)));
     return;
   }
   DesignTool->DesignReplaced();
@@ -184,7 +185,7 @@ void TMainF::SaveProjectFile() {
   const std::string path = chooser_->ChooseProjectToSave();
   if (path.empty()) return;
   if (const TResult saved = SaveProject(path, DesignTool->SyncedDocument()); !saved)
-    ShowMessage(FromUtf8(path + ": " + saved.Reason().Text()));
+    ShowMessage(FromUtf8(path + ": " + TranslateReason(saved.Reason().Text(), TextEncoding::Utf8)));
 }
 
 }  // namespace quintrel

@@ -16,6 +16,7 @@
 #include "app/StartupTiming.h"
 #include "core/Messages.h"
 #include "core/Text.h"
+#include "i18n/ReasonText.h"
 #include "storage/LaunchArgument.h"
 #include "ui/InfoLinks.h"
 
@@ -54,9 +55,12 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QUINTREL_APP_ID);
   quintrel::StartupTiming().StepDone("application");
 
+  // The libraries' fixed reasons ("Field error #3", a photo's "no texture")
+  // arrive in English; the customer reads them in the interface language.
   quintrel::SetMessageSink([](const std::string& text) {
+    const std::string shown = quintrel::TranslateReason(text, quintrel::TextEncoding::Windows1250);
     QMessageBox::information(QApplication::activeWindow(), "Quintrel",
-                             QString::fromStdString(quintrel::ToUtf8(text)));
+                             QString::fromStdString(quintrel::ToUtf8(shown)));
   });
   quintrel::SetUrlOpener([](const std::string& address) {
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::TolerantMode));

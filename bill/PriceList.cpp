@@ -109,7 +109,9 @@ TPriceListResult ParsePriceList(std::string_view bytes) {
     if (group == nullptr) return Damaged(name.size() > kLongestKey ? name.substr(0, kLongestKey) + "..." : name);
     if (!value.is_object()) return Damaged(name);
     auto& prices = list.Prices[static_cast<std::size_t>(group->Group)];
-    for (const auto& [key, price] : value.items()) {
+    for (const auto& [entryKey, price] : value.items()) {
+      // A named copy: clang 14 cannot capture a structured binding.
+      const std::string& key = entryKey;
       const std::string where = name + "." + (key.size() > kLongestKey ? key.substr(0, kLongestKey) + "..." : key);
       const bool known = group->Keys.size() == 0
                              ? !key.empty() && key.size() <= kLongestKey

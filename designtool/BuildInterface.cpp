@@ -11,6 +11,8 @@
 #include "designtool/ModelPreselection.h"
 #include "designtool/ToolPages.h"
 #include "i18n/Localisation.h"
+#include "i18n/ReasonText.h"
+#include "imaging/ImageLibrary.h"
 #include "render/Renderer.h"
 
 namespace quintrel {
@@ -23,7 +25,7 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
   document.Shed().SetObserver(this);
   priceList.Start(PriceListLocation());
 
-  const int H = Graphics ? Graphics->Height : kFramedWindowHeight;
+  const int H = Graphics ? PlacementHeight(*Graphics) : kFramedWindowHeight - kFramedTitleRows;
   mainMenu = BuildMainMenu(*this);
   photoMenu = BuildPhotoMenu(*this);
   BuildDimensionsMenu(*this);
@@ -92,6 +94,9 @@ void TBuildingToolLayout::DesignReplaced() {
       SetFullScreen(!fullWindow);
     }
   }
+  // An opened design shows with the help card folded.
+  helpCard = kHelpCardFolded;
+  SyncBlindsPage();
   // Photos read with the design get their textures; the textures of photos
   // it replaced went with their pictures.
   if (Graphics && Graphics->Created && Graphics->MakeCurrent())
@@ -120,8 +125,9 @@ void TBuildingToolLayout::AddPhoto() {
   // No frame is drawn while the dialog is open.
   const std::uint8_t frozen = Graphics ? Graphics->Frozen : 0;
   if (Graphics) Graphics->Frozen = 1;
+  // Every kind of picture the image library reads, not only JPEG.
   const bool chosen = host_->ChoosePhotoFile(Translate("Za\xB3" "aduj zdj\xEA" "cie"), // Załaduj zdjęcie
-                                             Translate("Zdj\xEA" "cia JPG|*.jpg"), path); // Zdjęcia JPG|*.jpg
+                                             Translate("Zdj\xEA" "cia") + "|" + PhotoFilePatterns(), path); // Zdjęcia
   if (Graphics) Graphics->Frozen = frozen;
   if (!chosen) return;
   document.Photos.photoShown = 1;
@@ -130,7 +136,7 @@ void TBuildingToolLayout::AddPhoto() {
   TBTLPhoto* photo = document.Photos.LoadPhoto(path, &picture, &read);
   if (!photo) return;
   // The photo stays without a picture; the customer learns why.
-  if (!read) ShowMessage(read.Reason().Text());
+  if (!read) ShowMessage(TranslateReason(read.Reason().Text(), TextEncoding::Windows1250));
   if (!picture.Empty() && Graphics && Graphics->Created && Graphics->MakeCurrent())
     AttachPhotoTexture(*photo, picture);
   SelectPhoto(photo);

@@ -297,6 +297,15 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   // The post and add-on pages after a regeneration: widths from the
   // surface, post rows from the model.
   void PlaceAfterRegeneration();
+  // Leaving the start panel, by its button or anything else that enables
+  // the main menu: photos may be added and the design's name shows.
+  void MarkStarted();
+  // The blinds page's movable box and slat-angle bar from the design.
+  void SyncBlindsPage();
+  // The front height's caption at the size its type and language give it.
+  void ScaleFrontHeightCaption();
+  // The frame statistics laid over the view while Engine.Diagnostics is on.
+  void DrawDiagnostics(TGraphics& g);
   // What the scene drawer needs to know about the menus.
   TBuildingView BuildingView() const;
   void DrawTimberLegend(TGraphics& g);

@@ -306,7 +306,9 @@ void TBuildingToolLayout::RefreshMainMenu() {
     return;
   }
   // The start panel disables the main menu; any other menu (an action can
-  // open one while the start panel shows) must not leave it disabled.
+  // open one while the start panel shows) must not leave it disabled, and
+  // whatever leaves the panel that way accepts it as its button does.
+  if (!mainMenu->Enabled && item != "Start") MarkStarted();
   mainMenu->Enabled = item != "Start";
   ShowLayout("MainMenu");
   if (item == "Colors") {
@@ -419,11 +421,16 @@ void TBuildingToolLayout::OpenCustomerForm() {
 }
 
 void TBuildingToolLayout::AcceptStart() {
-  started = 1;
-  helpCard = 1;
   if (mainMenu) mainMenu->ActiveItem.clear();
   RefreshMainMenu();
+  MarkStarted();
   for (int i = 0; i < visibleLayouts.Count(); ++i) visibleLayouts.Get(i)->Enabled = true;
+}
+
+void TBuildingToolLayout::MarkStarted() {
+  if (started) return;
+  started = 1;
+  helpCard = 1;
 }
 
 void TBuildingToolLayout::ToggleInfoPanel() { OpenMenu(OpenMenuItem() == "Info" ? std::string() : "Info"); }

@@ -31,12 +31,14 @@ void MoveLayout(TGLLayout* layout, double x, double y, double w, double h) {
 
 }  // namespace
 
+int PlacementHeight(const TGraphics& g) { return g.FullWindow ? g.Height : g.Height - kFramedTitleRows; }
+
 void TBuildingToolLayout::LayoutPanels() {
   if (!Graphics || !mainMenu) return;
   Graphics->UpdateViewSize();
   const bool full = Graphics->FullWindow != 0;
   const int W = Graphics->Width;
-  const int H = Graphics->Height;
+  const int H = PlacementHeight(*Graphics);
   const int M = Graphics->ViewWidth;
   const int column = MenuColumnX(M);
 
@@ -119,7 +121,7 @@ void TBuildingToolLayout::PlaceAfterRegeneration() {
     return;
   const TBTLShed& b = document.Shed();
   const int W = Graphics->Width;
-  const int H = Graphics->Height;
+  const int H = PlacementHeight(*Graphics);
   const bool full = Graphics->FullWindow != 0;
   const int P = W - 210;
 

@@ -11,6 +11,7 @@
 namespace quintrel {
 
 class TBuildingToolLayout;
+class TGraphics;
 struct TGLTexture;
 
 // --- Colours of the pages (red, green, blue, alpha).
@@ -66,6 +67,14 @@ double ScaleToFit(std::string_view text, double scale, double width);
 std::string DimensionLabel(long long centimetres);
 // "+35cm", "-35cm", "0cm": a post shift, with the plus sign when `signed`.
 std::string ShiftLabel(long long centimetres, bool withPlus);
+
+// --- Placement.
+// The height the pages are placed from (their bottoms stand a fixed number
+// of pixels above it): the drawing surface's in the full window; in the
+// framed window the surface less its 32-pixel title strip, since the pages
+// are drawn in the 408-pixel view and were laid out for a 468-pixel surface.
+inline constexpr int kFramedTitleRows = 32;
+int PlacementHeight(const TGraphics& g);
 
 // --- Builders, in the order of the construction sequence.
 TGLLayout* BuildMainMenu(TBuildingToolLayout& tool);

@@ -69,7 +69,9 @@ int FlagLanguage(TChromeControl control) {
   }
 }
 
-int CardOffsetX(const TSurface& s) { return s.FullWindow ? 0 : -50; }
+// In the full window the menu column, its sub-menus and the add-on columns
+// stand within 290 pixels of the right edge: the card hangs left of them.
+int CardOffsetX(const TSurface& s) { return s.FullWindow ? -80 : -50; }
 
 THelpCardPicture HelpCardPicture(int card, const TSurface& s) {
   const int x = s.Width + CardOffsetX(s);

@@ -47,7 +47,8 @@ TPixelRect ChromeRect(TChromeControl control, const TSurface& surface);
 int FlagLanguage(TChromeControl control);
 
 // --- The help card, hanging from the top of the view (view pixels).
-// Its x offset: -50 in the framed window, 0 in the full-window layout.
+// Its x offset: -50 in the framed window, -80 in the full-window layout
+// (clear of the sub-menu and add-on columns).
 int CardOffsetX(const TSurface& surface);
 
 struct THelpCardPicture {

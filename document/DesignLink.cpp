@@ -199,7 +199,7 @@ void ApplyItem(TDesignDocument& design, const std::string& key, const std::strin
 
 }  // namespace
 
-void ApplyDesignLink(std::string_view text, TDesignDocument& design) {
+void ApplyDesignLinkFields(std::string_view text, TDesignDocument& design) {
   TBTLShed& shed = design.Shed();
 
   // The model is chosen as on the type page: the variant bytes first, then
@@ -221,9 +221,12 @@ void ApplyDesignLink(std::string_view text, TDesignDocument& design) {
     if (equals == std::string::npos || equals == 0 || equals + 1 == item.size()) continue;
     ApplyItem(design, item.substr(0, equals), item.substr(equals + 1));
   }
+}
 
-  AlignRoofTints(design.Catalog(), design.Colors(), shed.Covering);
-  shed.Regenerate(1);
+void ApplyDesignLink(std::string_view text, TDesignDocument& design) {
+  ApplyDesignLinkFields(text, design);
+  AlignRoofTints(design.Catalog(), design.Colors(), design.Shed().Covering);
+  design.Shed().Regenerate(1);
 }
 
 }  // namespace quintrel

@@ -12,5 +12,8 @@ namespace quintrel {
 // the further items set fields. The carport regenerates and the roof colour
 // follows the covering afterwards.
 void ApplyDesignLink(std::string_view text, TDesignDocument& design);
+// Its first part: the model and the items written into the design's fields,
+// before the roof tints follow and the carport regenerates.
+void ApplyDesignLinkFields(std::string_view text, TDesignDocument& design);
 
 }  // namespace quintrel

@@ -3,6 +3,7 @@
 #include "model/Shed.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "core/Verify.h"
@@ -67,6 +68,7 @@ void TBTLShed::SetType(std::string_view code, bool reset, bool model3) {
 }
 
 void TBTLShed::Regenerate(std::uint8_t) {
+  const auto start = std::chrono::steady_clock::now();
   Geometry.Clear();
   RoofGeometry.Clear();
   UpdateSideOverhang();
@@ -75,6 +77,7 @@ void TBTLShed::Regenerate(std::uint8_t) {
   UpdateDimensionMarks();
   Hovered = nullptr;
   PlaceBillboards();
+  RegenerationSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   Observer().Regenerated(*this);
 }
 

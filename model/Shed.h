@@ -59,6 +59,9 @@ class TBTLShed : public TBTLBuilding {
   void SetType(std::string_view code, bool reset, bool model3) override;
   // Rebuilds every solid, slot, mark and billboard from the fields.
   void Regenerate(std::uint8_t flag) override;
+  // Wall time of the last regeneration's generators (the observer's work
+  // after them not included), for the diagnostics overlay.
+  double RegenerationSeconds = 0;
   // Rebuilds the pickable billboards for the current camera heading
   // (BillboardYaw) and interface language (BillboardLanguage).
   void PlaceBillboards();

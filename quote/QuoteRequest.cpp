@@ -12,6 +12,7 @@
 #include "core/Settings.h"
 #include "core/Text.h"
 #include "i18n/Localisation.h"
+#include "i18n/ReasonText.h"
 #include "quote/Base128.h"
 #include "quote/BillBlock.h"
 #include "quote/QuoteDocument.h"
@@ -237,7 +238,8 @@ TQuoteOutcome SendQuoteRequest(TQuoteRequestHost& host) { return SendQuoteReques
 
 std::string CustomerMessageText(const TQuoteOutcome& outcome) {
   std::string text = Translate(outcome.Message.Key());
-  if (const TReason* detail = outcome.Message.Cause()) text += "\n\n" + detail->Text();
+  if (const TReason* detail = outcome.Message.Cause())
+    text += "\n\n" + TranslateReason(detail->Text(), TextEncoding::Windows1250);
   return text;
 }
 

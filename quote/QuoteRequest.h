@@ -130,7 +130,8 @@ TQuoteOutcome SendQuoteRequest(TQuoteRequestHost& host, const TQuoteService& ser
 TQuoteOutcome SendQuoteRequest(TQuoteRequestHost& host);
 
 // The outcome's message as the customer reads it: the text in the interface
-// language, then the detail (untranslated) after a blank line.
+// language, then the detail after a blank line (its fixed wordings in the
+// interface language too, see TranslateReason).
 std::string CustomerMessageText(const TQuoteOutcome& outcome);
 
 }  // namespace quintrel

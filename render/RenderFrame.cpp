@@ -3,6 +3,9 @@
 // layers draw through the frame client at the steps named in FrameClient.h.
 #include <GL/gl.h>
 
+#include <chrono>
+
+#include "render/FrameStats.h"
 #include "render/Lighting.h"
 #include "render/Renderer.h"
 #include "render/Scenery.h"
@@ -14,6 +17,15 @@ namespace {
 // Handlers run during a frame (a message box shown while drawing) may ask
 // for another frame; that one is dropped, not queued.
 bool frameInProgress = false;
+
+double SecondsNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string GLText(GLenum name) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(name));
+  return text ? text : "";
+}
 
 class TFrameGuard {
  public:
@@ -68,9 +80,15 @@ bool TRenderer::InFrame() { return frameInProgress; }
 void TRenderer::RenderFrame(TGraphics& g) {
   if (g.Frozen || frameInProgress || g.Closing) return;
   TFrameGuard guard;
+  const double frameStart = SecondsNow();
   // Without a context that can be made current the frame goes into
   // whatever context is current, as the desktop program always did.
   g.MakeCurrent();
+  TFrameStats& stats = FrameStats();
+  if (stats.GLVersion.empty()) {
+    stats.GLRenderer = GLText(GL_RENDERER);
+    stats.GLVersion = GLText(GL_VERSION);
+  }
   BaseState(g);
 
   // Window frame pass over the whole surface.
@@ -106,7 +124,11 @@ void TRenderer::RenderFrame(TGraphics& g) {
   // The lists compiled now may call lists of their own (kept by content in
   // g.Lists), which are compiled after each of them.
   const bool rebuilding = g.RebuildLists != 0;
-  if (rebuilding) g.Lists.BeginRebuild();
+  const double rebuildStart = SecondsNow();
+  if (rebuilding) {
+    g.Lists.BeginRebuild();
+    stats.BeginListRebuild();
+  }
   if (g.RebuildLists && g.BackgroundList != 0) {
     glNewList(g.BackgroundList, GL_COMPILE);
     glColor4d(1, 1, 1, 1);
@@ -147,7 +169,10 @@ void TRenderer::RenderFrame(TGraphics& g) {
     }
     glEndList();
   }
-  if (rebuilding) g.Lists.EndRebuild();
+  if (rebuilding) {
+    g.Lists.EndRebuild();
+    stats.ListsRebuilt(SecondsNow() - rebuildStart);
+  }
   g.RebuildLists = 0;
   // While the application is inactive the carport is left out.
   if (g.AppActive && g.SceneList != 0) glCallList(g.SceneList);
@@ -165,6 +190,7 @@ void TRenderer::RenderFrame(TGraphics& g) {
 
   glFlush();
   if (g.Context()) g.Context()->Present();
+  stats.FrameDrawn(frameStart, SecondsNow() - frameStart);
 }
 
 }  // namespace quintrel

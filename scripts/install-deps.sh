@@ -8,6 +8,9 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri
   libfreeimage-dev libjpeg62-turbo-dev libcurl4-openssl-dev
+  # libtiff, which FreeImage reads TIFF photos with: its messages are routed
+  # away from standard error
+  libtiff-dev
   nlohmann-json3-dev libcli11-dev libtinygltf-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core libfreetype-dev

@@ -5,7 +5,9 @@
 #include <GL/gl.h>
 
 #include <memory>
+#include <unordered_map>
 
+#include "render/FrameStats.h"
 #include "render/ListStore.h"
 #include "render/scene/ElementDrawing.h"
 
@@ -55,34 +57,47 @@ bool CompilingList() {
   return list != 0;
 }
 
+std::size_t FaceCount(const TBatchFaces& faces) { return faces.Triangles.size() / 3 + faces.Quads.size() / 4; }
+
+// The faces each kept list holds, by list name, for the diagnostics: a
+// name given out again is counted again when its new faces are built.
+std::unordered_map<unsigned, std::size_t>& ListFaceCounts() {
+  static std::unordered_map<unsigned, std::size_t> counts;
+  return counts;
+}
+
 // The solids' faces (without colour or texture, which the callers set):
 // from the list that holds them while the frame's lists are rebuilt,
-// otherwise drawn from arrays built now.
-void DrawSolids(const std::vector<TBTLElement3D*>& elements, std::uint64_t key, bool outward) {
-  if (elements.empty()) return;
+// otherwise drawn from arrays built now. Returns how many faces went in.
+std::size_t DrawSolids(const std::vector<TBTLElement3D*>& elements, std::uint64_t key, bool outward) {
+  if (elements.empty()) return 0;
   TListStore* store = TListStore::Active();
   if (store != nullptr && CompilingList()) {
     unsigned list = store->Find(key);
     if (list == 0) {
       auto faces = std::make_shared<TBatchFaces>(BuildBatchFaces(elements, outward));
       list = store->Add(key, [faces] { DrawFaces(*faces); });
+      if (list != 0) ListFaceCounts()[list] = FaceCount(*faces);
     }
     if (list != 0) {
       glCallList(list);
-      return;
+      return ListFaceCounts()[list];
     }
   }
-  DrawFaces(BuildBatchFaces(elements, outward));
+  const TBatchFaces faces = BuildBatchFaces(elements, outward);
+  DrawFaces(faces);
+  return FaceCount(faces);
 }
 
 // The batch's faces; `cullClosed` culls the back faces of its closed
-// surfaces.
-void DrawBatchFaces(const TFaceBatch& batch, bool cullClosed) {
-  DrawSolids(batch.Open, batch.OpenKey, false);
-  if (batch.Closed.empty()) return;
+// surfaces. Returns how many faces went in.
+std::size_t DrawBatchFaces(const TFaceBatch& batch, bool cullClosed) {
+  std::size_t faces = DrawSolids(batch.Open, batch.OpenKey, false);
+  if (batch.Closed.empty()) return faces;
   if (cullClosed) glEnable(GL_CULL_FACE);
-  DrawSolids(batch.Closed, batch.ClosedKey, true);
+  faces += DrawSolids(batch.Closed, batch.ClosedKey, true);
   if (cullClosed) glDisable(GL_CULL_FACE);
+  return faces;
 }
 
 TFaceBatch MakeBatch(const TMaterial& material, const TMaterial* shadowMaterial) {
@@ -176,9 +191,11 @@ void TFaceBatches::Draw() const {
   glPushAttrib(GL_POLYGON_BIT);
   glCullFace(GL_BACK);
   glFrontFace(GL_CCW);
+  // Only the normal pass counts: the shadow draws the same faces again.
   for (const TFaceBatch* batch : Batches()) {
     SetMaterial(batch->Material);
-    DrawBatchFaces(*batch, !IsBlended(batch->Material));
+    const std::size_t faces = DrawBatchFaces(*batch, !IsBlended(batch->Material));
+    FrameStats().CountDrawn(batch->Open.size() + batch->Closed.size(), faces);
   }
   glPopAttrib();
 }

@@ -21,7 +21,11 @@ namespace fs = std::filesystem;
 class ScopedPriceList {
  public:
   explicit ScopedPriceList(const std::string& json)
-      : path_(fs::temp_directory_path() / ("quintrel-estimate-" + std::to_string(std::rand()) + ".json")) {
+      // Named after the test: tests run side by side in their own processes,
+      // where an unseeded rand() gives each the same number.
+      : path_(fs::temp_directory_path() /
+              (std::string("quintrel-estimate-") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json")) {
     std::ofstream(path_, std::ios::binary) << json;
     setenv("QUINTREL_PRICE_LIST", path_.string().c_str(), 1);
   }
@@ -107,12 +111,25 @@ TEST_F(EstimatePanelTest, ABrokenListSaysWhyAndShowsNoPrices) {
 }
 
 TEST_F(EstimatePanelTest, TheSmallWindowShowsWhatFitsAboveTheQuotePanel) {
+  // The framed window and a low full window: the panel keeps between the
+  // menu bar and the quote panel, clear of the menu column.
   Open(false);
   const TGLLayout& estimate = Layout("Estimate");
   const TGLLayout& quote = Layout("Quote");
-  EXPECT_LE(estimate.Y + estimate.H, quote.Y);
-  EXPECT_GE(estimate.Y, 45);
-  EXPECT_LE(estimate.X + estimate.W, graphics_.ViewWidth - 137);
+  const auto keepsClear = [&] {
+    EXPECT_LE(estimate.Y + estimate.H, quote.Y);
+    EXPECT_GE(estimate.Y, 45);
+    EXPECT_LE(estimate.X + estimate.W, graphics_.ViewWidth - 137);
+  };
+  keepsClear();
+  // In the framed window the quote panel stands high enough to stay inside
+  // the view: only the headings fit above it.
+  EXPECT_EQ(Cell(0, "P"), "");
+  host_.ClientWidth = 1024;
+  host_.ClientHeight = 560;
+  tool_->SetFullScreen(true);
+  tool_->RefreshEstimate();
+  keepsClear();
   // The rest of the list (the bill and the mounting) is counted on its last
   // row.
   const int lines = static_cast<int>(MakeBill(tool_->document.Shed()).Items.size()) + 1;

@@ -312,5 +312,24 @@ TEST(ReceivedRequest, StoredFileNamesStayInTheirFolder) {
   EXPECT_EQ(fs::path(service::StoreQuoteRequest(store.File("s"), request, error)).filename(), "request-0002");
 }
 
+// A store that already holds requests (from an earlier run of the service)
+// is searched once; later requests go on after the last one made, never
+// into a folder that exists.
+TEST(ReceivedRequest, NewRequestsGoOnAfterTheStoredOnes) {
+  TempDir store;
+  const fs::path folder = store.File("s");
+  for (const char* name : {"request-0001", "request-0002", "request-0004", "request-9999"})
+    fs::create_directories(folder / name);
+  service::TCheckedRequest request;
+  request.Parts = {{"f1", "a.jpg", "application/octet-stream", "x"}};
+  std::string error;
+  std::vector<std::string> made;
+  for (int n = 0; n < 4; ++n)
+    made.push_back(fs::path(service::StoreQuoteRequest(folder.string(), request, error)).filename().string());
+  EXPECT_EQ(made, (std::vector<std::string>{"request-0003", "request-0005", "request-0006", "request-0007"}));
+  fs::create_directories(folder / "request-0008");
+  EXPECT_EQ(fs::path(service::StoreQuoteRequest(folder.string(), request, error)).filename(), "request-0009");
+}
+
 }  // namespace
 }  // namespace quintrel

@@ -704,6 +704,31 @@ TEST(ProjectOpen, TimeAndDirectionSettleOnTheTimePageSliders) {
   EXPECT_EQ(f.site.azimuth, 33);
 }
 
+// The "AddBeams" box also lays a variant-3 roof's rafters densely. Only the
+// box is stored; the rafters must follow it when the file is opened in a
+// design whose rafters were sparse, and back the other way.
+TEST(ProjectRafters, TheAddBeamsBoxBringsTheDenseRaftersBack) {
+  auto rafters = [](const TBTLShed& shed) {
+    int count = 0;
+    for (int i = 0; i < shed.Geometry.Elements.Count(); ++i) count += shed.Geometry.Elements.Get(i)->Name == "CLX";
+    return count;
+  };
+  for (bool dense : {true, false}) {
+    TempDir dir;
+    TDesignFixture source;
+    SelectModel(source.shed, TBuildingType::Freestanding, 3);
+    source.shed.SetAddBeams(dense);
+    source.shed.Regenerate(1);
+    const std::string path = dir.File("rafters.quintrel");
+    ASSERT_TRUE(SaveProject(path, source.design));
+    TDesignFixture f;
+    f.shed.SetAddBeams(!dense);
+    ASSERT_TRUE(OpenProject(path, f.design));
+    EXPECT_EQ(f.shed.DenseRafters, dense ? 1 : 0);
+    EXPECT_EQ(rafters(f.shed), rafters(source.shed)) << (dense ? "dense" : "sparse");
+  }
+}
+
 TEST(ProjectPhotos, SevenPhotosWithTheirJpegCopiesComeBack) {
   TempDir dir;
   TDesignFixture source;
@@ -742,6 +767,45 @@ TEST(ProjectPhotos, SevenPhotosWithTheirJpegCopiesComeBack) {
   EXPECT_EQ(f.view.Distance, 12.0);
   EXPECT_EQ(f.photos.photoShown, 1);
   EXPECT_EQ(f.photos.photoMatching, 0);
+}
+
+// A photo's file name is stored in the file's own text encoding
+// (Windows-1250, '?' for a letter it lacks) and read back as it was stored.
+TEST(ProjectPhotos, FileNamesInAnyLanguageAreStoredInTheFilesEncoding) {
+  struct Case {
+    const char* utf8;    // the name on the disk
+    const char* stored;  // the text field's bytes
+  };
+  const Case cases[] = {
+      {"zdjęcie.jpg", "zdj\xEA" "cie.jpg"},
+      {"Łódź ogród.jpg", "\xA3\xF3" "d\x9F ogr\xF3" "d.jpg"},
+      {"Müller.jpg", "M\xFCller.jpg"},
+      {"фото 写真.jpg", "???? ??.jpg"},
+  };
+  TempDir dir;
+  TDesignFixture source;
+  for (const Case& c : cases) {
+    const std::string file = dir.File(c.utf8);
+    TImageExt image;
+    ASSERT_TRUE(image.AllocateFilled(8, 8, 0x808080u, 3));
+    ASSERT_TRUE(image.SaveImage(file, 90));
+    ASSERT_NE(source.photos.LoadPhoto(file, nullptr), nullptr);
+  }
+  const std::string path = dir.File("names.quintrel");
+  ASSERT_TRUE(SaveProject(path, source.design));
+
+  const Bytes content = ContentOf(path);
+  TDesignFixture f;
+  ASSERT_TRUE(OpenProject(path, f.design));
+  ASSERT_EQ(f.photos.Count(), 4);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(cases[i].utf8);
+    const std::string stored = cases[i].stored;
+    Bytes field = {static_cast<std::uint8_t>(stored.size()), 0, 0, 0};
+    field.insert(field.end(), stored.begin(), stored.end());
+    EXPECT_NE(std::search(content.begin(), content.end(), field.begin(), field.end()), content.end());
+    EXPECT_EQ(f.photos.Get(i)->Picture->Path, stored);
+  }
 }
 
 TEST(ProjectPhotos, OpeningReplacesThePhotosAndAFileWithoutNoneIsShown) {

@@ -60,10 +60,7 @@ bool ParseRectangle(const std::string& text, double& length, double& width) {
          ParseNumber(text.substr(x + 1), width) && length > 0 && width > 0;
 }
 
-int BadUsage(const std::string& reason) {
-  std::cerr << "quintrel-tool: " << reason << '\n';
-  return kBadUsage;
-}
+int BadUsage(const std::string& reason) { return Report(kBadUsage, reason); }
 
 int RunMatch(TMatchOptions& o) {
   TViewFrame frame;
@@ -88,10 +85,10 @@ int RunMatch(TMatchOptions& o) {
 
   const TViewMatch match = MatchView(clicks, length, width, frame);
   if (match.Problem != TMatchProblem::None) {
-    // The reason in the words the program shows, in English.
+    // The reason in the words the program shows.
     InitLanguage("");
-    SetInterfaceLanguage("EN");
-    return Fail("no view shows the rectangle there: " + ToUtf8(Translate(MatchProblemText(match.Problem))));
+    const std::string problem = MatchProblemText(match.Problem);
+    return Fail("no view shows the rectangle there: " + ToUtf8(TranslateIn(ToolLanguage(), problem).value_or(problem)));
   }
   nlohmann::ordered_json out;
   out["Angle"] = match.Pose.Angle;

@@ -147,13 +147,11 @@ int RenderWindow(TRenderOptions& o, int width, int height) {
 int RunRender(TRenderOptions& o) {
   int width = 0, height = 0;
   if (!ParseSize(o.Size, kLargestSide, width, height)) {
-    std::cerr << "quintrel-tool: --size must be WIDTHxHEIGHT with sides from 1 to " << kLargestSide << '\n';
-    return kBadUsage;
+    return Report(kBadUsage, "--size must be WIDTHxHEIGHT with sides from 1 to " + std::to_string(kLargestSide));
   }
   const ImageFileKind kind = ImageFileKindOf(o.Out);
   if (kind != ImageFileKind::Png && kind != ImageFileKind::Jpeg) {
-    std::cerr << "quintrel-tool: the output must be a .png or .jpg file\n";
-    return kBadUsage;
+    return Report(kBadUsage, "the output must be a .png or .jpg file");
   }
   InitLanguage("");
   SetInterfaceLanguage(o.Language);

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "i18n/ReasonText.h"
 #include "tools/quintrel-tool/ToolDesign.h"
 
 namespace quintrel {
@@ -15,10 +16,26 @@ namespace quintrel {
 constexpr int kBadInput = 1;
 constexpr int kBadUsage = 2;
 
-inline int Fail(const std::string& reason) {
-  std::cerr << "quintrel-tool: " << reason << '\n';
-  return kBadInput;
+// The language of the error lines: "PL", "EN", "DE" or "FR", chosen with
+// --language before the subcommand (English when it is not given).
+inline std::string& ToolLanguage() {
+  static std::string language = "EN";
+  return language;
 }
+
+// Whether --language was given before the subcommand.
+inline bool& ToolLanguageChosen() {
+  static bool chosen = false;
+  return chosen;
+}
+
+// One error line on standard error, in the tool's language; returns `status`.
+inline int Report(int status, const std::string& reason) {
+  std::cerr << "quintrel-tool: " << TranslateReasonIn(ToolLanguage(), reason, TextEncoding::Utf8) << '\n';
+  return status;
+}
+
+inline int Fail(const std::string& reason) { return Report(kBadInput, reason); }
 
 inline int NotAvailable(const std::string& name) { return Fail("'" + name + "' is not available in this build yet"); }
 
