@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/Gauge.h"
 #include "app/QtDesignToolHost.h"
@@ -17,6 +19,7 @@
 #include "app/forms/CoprocForm.h"
 #include "app/forms/SizeForm.h"
 #include "designtool/DesignTool.h"
+#include "designtool/WindowChrome.h"
 #include "render/Engine.h"
 #include "render/Graphics.h"
 #include "render/Renderer.h"
@@ -113,6 +116,7 @@ void TMainF::keyPressEvent(QKeyEvent* event) {
 // --- Pointer input.
 
 void TMainF::HandlePointer(const TPointerEvent& event) {
+  if (movingByHand_ && MoveWindowByPointer(event)) return;
   TPointerEvent forwarded = event;
   if (event.Action == TPointerAction::Wheel || event.Action == TPointerAction::DoubleClick) {
     forwarded.X = LastPointerX;
@@ -122,7 +126,30 @@ void TMainF::HandlePointer(const TPointerEvent& event) {
     LastPointerY = event.Y;
   }
   if (DesignTool != nullptr) DesignTool->HandlePointer(forwarded);
+  if (event.Action == TPointerAction::Down) MoveWindowByPointer(event);
 }
+
+bool TMainF::MoveWindowByPointer(const TPointerEvent& event) {
+  if (movingByHand_) {
+    if (event.Action == TPointerAction::Move && HasLeftButton(event.Shift)) {
+      move(QCursor::pos() - moveAnchor_);
+      return true;
+    }
+    movingByHand_ = false;
+    return event.Action == TPointerAction::Up;
+  }
+  if (!LeftButtonAlone(event.Shift) || DesignTool == nullptr || fullWindowShown_) return false;
+  if (!InWindowMoveArea(DesignTool->Surface(), event.X, event.Y)) return false;
+  QWindow* window = windowHandle();
+  if (window != nullptr && window->startSystemMove()) return true;
+  // No window manager (a bare X server): the window follows the pointer.
+  if (CompositorPlacesWindows()) return false;
+  moveAnchor_ = QCursor::pos() - pos();
+  movingByHand_ = true;
+  return true;
+}
+
+bool TMainF::CompositorPlacesWindows() { return QGuiApplication::platformName().startsWith("wayland"); }
 
 // --- Frames.
 
@@ -175,13 +202,19 @@ void TMainF::ShowFullWindow(bool on) {
   if (on) {
     if (!fullWindowShown_) normalPosition_ = pos();
     clearMask();
-    setWindowState(windowState() | Qt::WindowMaximized);
-    // Without a window manager nobody acts on the maximised state.
-    setGeometry(screen()->availableGeometry());
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    // A compositor gives the maximised window the output's work area by
+    // itself; a bare X server (no window manager) does not act on the
+    // state, so the window takes the screen's work area here.
+    if (!CompositorPlacesWindows()) setGeometry(screen()->availableGeometry());
   } else {
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    // Back to the framed size, whatever size the window had before.
-    setGeometry(QRect(normalPosition_, QSize(kFramedClientWidth, kFramedClientHeight)));
+    // Back to the framed size, whatever size the window had before; where
+    // the window goes is the compositor's choice on Wayland.
+    if (CompositorPlacesWindows())
+      resize(kFramedClientWidth, kFramedClientHeight);
+    else
+      setGeometry(QRect(normalPosition_, QSize(kFramedClientWidth, kFramedClientHeight)));
     setMask(RoundedWindowRegion(kFramedClientWidth, kFramedClientHeight));
   }
   fullWindowShown_ = on;

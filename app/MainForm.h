@@ -128,6 +128,12 @@ class TMainF : public QWidget {
  private:
   void CreateActions();
   void HandlePointer(const TPointerEvent& event);
+  // Moving the framed window by its header strip: through the compositor
+  // or window manager where there is one, by following the pointer where
+  // there is none. True while the pointer is taken for that.
+  bool MoveWindowByPointer(const TPointerEvent& event);
+  // Whether the window system places windows only by itself (Wayland).
+  static bool CompositorPlacesWindows();
   void ApplicationStateChanged(Qt::ApplicationState state);
   void SetProgress(int percent);
   void OpenArgument(bool quietly);
@@ -153,6 +159,9 @@ class TMainF : public QWidget {
   // Where the framed window goes back to (its corner before it was
   // maximised; the centred start position at first).
   QPoint normalPosition_;
+  // A move by hand: the pointer's offset from the window's corner.
+  bool movingByHand_ = false;
+  QPoint moveAnchor_;
   bool shutDown_ = false;
 };
 
