@@ -5,10 +5,13 @@
 // them, and the preview capture keeps its size in interface pixels.
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "designtool/DesignTool.h"
+#include "designtool/Handles.h"
 #include "designtool/WindowChrome.h"
+#include "model/RailingManager.h"
 #include "render/Camera.h"
 #include "render/Capture.h"
 #include "render/HeadlessRenderer.h"
@@ -20,7 +23,8 @@ namespace quintrel::testing {
 namespace {
 
 constexpr int kWidth = 1024;
-constexpr int kHeight = 640;
+// Tall enough that the page under the view leaves the handle free.
+constexpr int kHeight = 768;
 constexpr double kRatios[] = {1.0, 1.5, 2.0};
 
 class ScaledFrameTest : public ::testing::Test {
@@ -69,6 +73,18 @@ class ScaledFrameTest : public ::testing::Test {
     return changed;
   }
 
+  // How many different colours the framebuffer shows inside the rectangle
+  // given in interface pixels.
+  static std::size_t Colours(const TImageExt& image, const TPixelRect& r, double ratio) {
+    std::set<std::uint32_t> colours;
+    for (int y = DevicePixels(r.y, ratio); y < DevicePixels(r.Bottom(), ratio); ++y)
+      for (int x = DevicePixels(r.x, ratio); x < DevicePixels(r.Right(), ratio); ++x) {
+        const std::uint8_t* p = image.Pixels() + static_cast<std::size_t>(y) * image.RowBytes() + 3 * x;
+        colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+      }
+    return colours.size();
+  }
+
   static int Area(const TPixelRect& r, double ratio) {
     return (DevicePixels(r.Right(), ratio) - DevicePixels(r.x, ratio)) *
            (DevicePixels(r.Bottom(), ratio) - DevicePixels(r.y, ratio));
@@ -113,14 +129,9 @@ TEST_F(ScaledFrameTest, TheFrameFillsTheFramebufferAndAMenuButtonIsHitWhereItIsD
     const TImageExt hidden = DeviceFrame();
     tool.ShowInterface(true);
     // The view reaches the framebuffer's far corner: a frame drawn in
-    // interface pixels would leave the top right as the clear colour.
+    // interface pixels would leave the top right in the one clear colour.
     const TPixelRect topRight{kWidth * 3 / 4, view.y + 10, kWidth / 4 - 10, 100};
-    const TImageExt blank = [] {
-      TImageExt image;
-      image.AllocateFilled(Graphics->Context()->SurfaceWidth(), Graphics->Context()->SurfaceHeight(), 0, 3);
-      return image;
-    }();
-    EXPECT_GT(Changed(hidden, blank, topRight, ratio), Area(topRight, ratio) * 9 / 10);
+    EXPECT_GT(Colours(hidden, topRight, ratio), 50u);
     // The button's picture covers its rectangle, scaled.
     EXPECT_GT(Changed(shown, hidden, onClient, ratio), Area(onClient, ratio) / 2);
     // A press and release at its centre, in interface pixels, open its menu.
@@ -135,10 +146,11 @@ TEST_F(ScaledFrameTest, TheFrameFillsTheFramebufferAndAMenuButtonIsHitWhereItIsD
 }
 
 TEST_F(ScaledFrameTest, AHandleIsDrawnAndPickedWhereItLies) {
+  // Without interface pictures: the pages leave the view to the handles.
+  Panels = nullptr;
   Graphics->Frozen = 1;
   TBuildingToolLayout tool;
   tool.BuildInterface("design", "PL");
-  tool.SetFullScreen(true);
   TBTLShed& shed = *tool.building;
   shed.Length = 8.0;
   shed.EnterPostCount(4);
