@@ -103,6 +103,14 @@ void TMainF::resizeEvent(QResizeEvent* event) {
   }
 }
 
+void TMainF::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !framedSizePending_) return;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  framedSizePending_ = false;
+  resize(kFramedClientWidth, kFramedClientHeight);
+}
+
 void TMainF::keyPressEvent(QKeyEvent* event) {
   // FormKeyDown: Escape closes; every other key is an action's or nothing.
   if (event->key() == Qt::Key_Escape) {
@@ -200,6 +208,7 @@ void TMainF::HideTransferGauge() { gauge_->hide(); }
 void TMainF::ShowFullWindow(bool on) {
   switchingMode_ = true;
   if (on) {
+    framedSizePending_ = false;
     if (!fullWindowShown_) normalPosition_ = pos();
     clearMask();
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
@@ -208,13 +217,18 @@ void TMainF::ShowFullWindow(bool on) {
     // state, so the window takes the screen's work area here.
     if (!CompositorPlacesWindows()) setGeometry(screen()->availableGeometry());
   } else {
+    const bool wasMaximised = (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    // Back to the framed size, whatever size the window had before; where
-    // the window goes is the compositor's choice on Wayland.
-    if (CompositorPlacesWindows())
-      resize(kFramedClientWidth, kFramedClientHeight);
-    else
+    // Back to the framed size, whatever size the window had before. A
+    // Wayland compositor places the window itself, and a size of our own
+    // before it has confirmed the normal state breaks the protocol: the
+    // size follows that confirmation (changeEvent).
+    if (!CompositorPlacesWindows())
       setGeometry(QRect(normalPosition_, QSize(kFramedClientWidth, kFramedClientHeight)));
+    else if (wasMaximised)
+      framedSizePending_ = true;
+    else
+      resize(kFramedClientWidth, kFramedClientHeight);
     setMask(RoundedWindowRegion(kFramedClientWidth, kFramedClientHeight));
   }
   fullWindowShown_ = on;

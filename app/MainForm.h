@@ -124,6 +124,7 @@ class TMainF : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateActions();
@@ -159,6 +160,9 @@ class TMainF : public QWidget {
   // Where the framed window goes back to (its corner before it was
   // maximised; the centred start position at first).
   QPoint normalPosition_;
+  // Leaving the full window on Wayland: the framed size waits for the
+  // compositor to confirm the normal state.
+  bool framedSizePending_ = false;
   // A move by hand: the pointer's offset from the window's corner.
   bool movingByHand_ = false;
   QPoint moveAnchor_;
