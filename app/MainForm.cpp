@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -35,6 +37,8 @@ namespace {
 // 0.01 radian in degrees: the animation's turn per tick before its factor.
 constexpr double kAnimationDegrees = 0.5729578;
 constexpr int kTimerInterval = 30;  // ms
+// How long a switch to the full window waits for a compositor's answer.
+constexpr int kCompositorWaitMs = 2000;
 
 }  // namespace
 
@@ -211,11 +215,24 @@ void TMainF::ShowFullWindow(bool on) {
     framedSizePending_ = false;
     if (!fullWindowShown_) normalPosition_ = pos();
     clearMask();
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    const QSize framed = size();
     // A compositor gives the maximised window the output's work area by
     // itself; a bare X server (no window manager) does not act on the
     // state, so the window takes the screen's work area here.
-    if (!CompositorPlacesWindows()) setGeometry(screen()->availableGeometry());
+    if (CompositorPlacesWindows()) {
+      // Once the compositor has configured the maximised state, nothing may
+      // be shown at the old size: painting waits for the new one.
+      setUpdatesEnabled(false);
+      setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+      QElapsedTimer waited;
+      waited.start();
+      while (size() == framed && waited.elapsed() < kCompositorWaitMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+      setUpdatesEnabled(true);
+    } else {
+      setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+      setGeometry(screen()->availableGeometry());
+    }
   } else {
     const bool wasMaximised = (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));

@@ -79,10 +79,17 @@ pids+=($pid)
 
 # The X window that shows the program: its own under X11, Weston's output
 # under Wayland.
-if [ "$platform" = wayland ]; then name='^Weston Compositor'; else name='^Quintrel'; fi
+# (xdotool's search does not see the name of Weston's window; xwininfo does.)
+find_window() {
+  if [ "$platform" = wayland ]; then
+    xwininfo -root -tree 2>/dev/null | awk '/"Weston Compositor/ { print $1; exit }'
+  else
+    xdotool search --onlyvisible --name '^Quintrel' 2>/dev/null | head -n 1
+  fi
+}
 window=""
 for _ in $(seq 1 300); do
-  window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1 || true)
+  window=$(find_window || true)
   [ -n "$window" ] && break
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
