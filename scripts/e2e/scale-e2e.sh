@@ -170,13 +170,16 @@ click() {
 
 # 1. Up in the full-window layout, drawn to its far corner.
 if [ "$platform" = x11 ]; then
+  # At a fractional scale the screen is a fractional number of interface
+  # pixels: Qt rounds it, and the window may reach one pixel past the edge.
+  covers() { [ "$WIDTH" -ge $screen_width ] && [ "$WIDTH" -le $((screen_width + 1)) ] &&
+    [ "$HEIGHT" -ge $screen_height ] && [ "$HEIGHT" -le $((screen_height + 1)) ]; }
   for _ in $(seq 1 300); do
     eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
-    [ "$WIDTH" = $screen_width ] && [ "$HEIGHT" = $screen_height ] && break
+    covers && break
     sleep 0.1
   done
-  [ "$WIDTH" = $screen_width ] && [ "$HEIGHT" = $screen_height ] ||
-    fail "the full window is ${WIDTH}x$HEIGHT, not the screen's ${screen_width}x$screen_height"
+  covers || fail "the full window is ${WIDTH}x$HEIGHT, not the screen's ${screen_width}x$screen_height"
 fi
 xdotool mousemove "$(screen_x $((client_width / 2)))" "$(screen_y $((client_height / 2)))"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
