@@ -197,6 +197,10 @@ TEST_F(ScaledFrameTest, ThePreviewKeepsItsSizeInInterfacePixels) {
   tool.BuildInterface("design", "EN");
   tool.SetFullScreen(true);
   Renderer->SetFrameClient(&tool);
+  // The sky takes its colour from the sun of the frame before: one frame
+  // first, so that every capture below starts from the same one.
+  Graphics->RebuildLists = 1;
+  Renderer->RenderFrame(*Graphics);
   TImageExt plain;
   for (double ratio : kRatios) {
     SCOPED_TRACE("pixel ratio " + std::to_string(ratio));
