@@ -53,6 +53,12 @@ bool TGraphics::SetUpPixelFormat() {
 
 bool TGraphics::MakeCurrent() { return context_ && context_->MakeCurrent(); }
 
+double TGraphics::PixelRatio() const {
+  if (OnePixelPerPixel || !context_) return 1.0;
+  const double ratio = context_->PixelRatio();
+  return ratio > 0 ? ratio : 1.0;
+}
+
 void TGraphics::ReleaseContext() {
   if (!Created) return;
   if (context_ && context_->MakeCurrent()) {

@@ -35,6 +35,17 @@ class TFrameGuard {
   TFrameGuard& operator=(const TFrameGuard&) = delete;
 };
 
+// A viewport given in interface pixels (OpenGL's y up), set in framebuffer
+// pixels: on a high-density display the 3D view gets every device pixel,
+// while the 2D passes keep their interface-pixel projections and so come
+// out scaled.
+void InterfaceViewport(const TGraphics& g, int x, int y, int width, int height) {
+  const double ratio = g.PixelRatio();
+  const int left = DevicePixels(x, ratio);
+  const int bottom = DevicePixels(y, ratio);
+  glViewport(left, bottom, DevicePixels(x + width, ratio) - left, DevicePixels(y + height, ratio) - bottom);
+}
+
 void Orthographic(double width, double height) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -92,7 +103,7 @@ void TRenderer::RenderFrame(TGraphics& g) {
   BaseState(g);
 
   // Window frame pass over the whole surface.
-  glViewport(0, 0, g.Width, g.Height);
+  InterfaceViewport(g, 0, 0, g.Width, g.Height);
   Orthographic(g.Width, g.Height);
   StippleOff();
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -110,9 +121,9 @@ void TRenderer::RenderFrame(TGraphics& g) {
 
   // The 3D viewport.
   if (g.FullWindow)
-    glViewport(0, kFullWindowViewportY, g.Width, g.Height - kFullWindowChromeRows);
+    InterfaceViewport(g, 0, kFullWindowViewportY, g.Width, g.Height - kFullWindowChromeRows);
   else
-    glViewport(kFramedViewportX, kFramedViewportY, kFramedViewWidth, kFramedViewHeight);
+    InterfaceViewport(g, kFramedViewportX, kFramedViewportY, kFramedViewWidth, kFramedViewHeight);
   glEnable(GL_DEPTH_TEST);
   SetUpCamera(g, *Camera);
   LoadCameraMatrices(*Camera);
