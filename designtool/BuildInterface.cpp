@@ -1,4 +1,4 @@
-// The design tool's construction sequence (catalogue, building, the 27
+// The design tool's construction sequence (catalogue, building, the 28
 // layouts in their order, the start type, menu and language, the model a
 // file name asks for), the adoption of a design read from a project or a
 // link, and the loading of site photos.
@@ -25,6 +25,7 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
   building = std::make_unique<TBTLShed>("Shed", colorObject.get());
   building->BillboardLink = ClientSiteAddress();
   building->SetObserver(this);
+  priceList.Start(PriceListLocation());
 
   const int H = Graphics ? Graphics->Height : kFramedWindowHeight;
   mainMenu = BuildMainMenu(*this);
@@ -55,6 +56,8 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
   BuildInfoPanel(*this, H);
   BuildQuotePanel(*this, H);
   BuildQuoteProgress(*this, H);
+  BuildEstimatePanel(*this, H);
+  BuildCornerPanel(*this);
 
   SetLayoutItem("Options", "Background");
   SetLayoutItem("Dimensions", "MainDim");

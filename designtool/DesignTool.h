@@ -17,9 +17,12 @@
 #include <string_view>
 #include <vector>
 
+#include "bill/PriceListLoader.h"
 #include "core/MKList.h"
 #include "core/ViewState.h"
+#include "designtool/CornerMatching.h"
 #include "designtool/Handles.h"
+#include "designtool/ShadeReport.h"
 #include "designtool/ValueEntry.h"
 #include "designtool/WindowChrome.h"
 #include "model/AddOnPanel.h"
@@ -81,7 +84,7 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   TBuildingToolLayout(const TBuildingToolLayout&) = delete;
   TBuildingToolLayout& operator=(const TBuildingToolLayout&) = delete;
 
-  // The construction sequence: catalogue, building, the 27 layouts in their
+  // The construction sequence: catalogue, building, the 28 layouts in their
   // order, the start type, the start menu, the start language ("PL", "EN",
   // "DE", "FR") and the model preselected by the argument's file name.
   // `argument` is the first command-line argument, empty when there is none.
@@ -200,6 +203,8 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   void RefreshSitePage();
   // The quote panel's customer lines.
   void RefreshQuote(TGLLayout* quote);
+  // The estimate panel beside it, while the quote menu is open.
+  void RefreshEstimate();
   // The customer form, prefilled with the name and mail.
   void OpenCustomerForm();
   // Opens or closes the information panel (the information icon).
@@ -279,6 +284,8 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
 
   // The camera and scenery as a design stores them (see Project()).
   TViewState view;
+  // The firm's price list (setting "price_list"), read once at start-up.
+  TPriceListLoader priceList;
 
   // The quote request (SendQuoteFromTool) unless a test replaces it; run by
   // SendQuote.
@@ -287,8 +294,12 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   // themselves; it opens the value entry unless a test replaces it.
   std::function<void(TGLButton*)> ValueEntryHook;
   TValueEntry valueEntry{*this};
+  // The photo page's "4 corners" mode.
+  TCornerMatching cornerMatching{*this};
   // The arrow tiles that move the wall-side posts.
   TBTLControllers handles;
+  // The "Time" page's shade of the parking area.
+  TShadeReport shadeReport;
 
   TDesignToolHost* Host() const { return host_; }
 

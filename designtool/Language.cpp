@@ -172,7 +172,8 @@ void TBuildingToolLayout::ApplyLanguage(int code) {
   TGLLayout* start = FindLayout("Start");
   for (int i = 0; i < 13; ++i) {
     if (i == 9) continue;  // "L10" has its own source text, without the colon
-    SetCaptionIn(start, "L" + std::to_string(i + 1), Translate(kStartLines[i]));
+    // Appended: "L" + std::to_string(…) draws a false -Wrestrict from gcc 12 at -O2.
+    SetCaptionIn(start, std::string("L").append(std::to_string(i + 1)), Translate(kStartLines[i]));
   }
   SetCaptionIn(start, "L135", lang == kGerman ? Translate("wiz2") : std::string());
   // German and French split the colour page's instruction over two lines.

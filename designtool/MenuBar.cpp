@@ -214,7 +214,8 @@ TGLLayout* BuildStartPanel(TBuildingToolLayout& tool, int H) {
   AddBackground(*panel, "StartPanel", 655, 366);
   const int lineY[] = {5, 45, 65, 95, 115, 135, 165, 185, 220, 245, 275, 295, 315};
   for (int i = 0; i < 13; ++i) {
-    const std::string name = "L" + std::to_string(i + 1);
+    // Appended: "L" + std::to_string(…) draws a false -Wrestrict from gcc 12 at -O2.
+    const std::string name = std::string("L").append(std::to_string(i + 1));
     const double scale = i == 0 ? 1.2 : i == 9 ? 0.9 : 0.7;
     const TRgbaBytes color = i == 8 ? TRgbaBytes{255, 255, 120, 255} : i == 9 ? kYellow : kWhite;
     AddTextAt(*panel, name, kStartLines[i], i == 8 ? 120 : 20, lineY[i], scale, color);
@@ -304,6 +305,8 @@ void TBuildingToolLayout::RefreshMainMenu() {
   visibleLayouts.Clear();
   if (photos.photoMatching) {
     ShowLayout("PhotoMatchingMenu");
+    ShowLayout(kCornerPanelName);
+    cornerMatching.RefreshPanel();
     return;
   }
   // The start panel disables the main menu; any other menu (an action can
@@ -332,6 +335,7 @@ void TBuildingToolLayout::RefreshMainMenu() {
     ShowLayout("Roof");
   } else if (item == "Quote") {
     ShowLayout("Quote");
+    ShowLayout("Estimate");
     RunRefresh(FindLayout("Quote"));
   } else if (item == "Start") {
     ShowLayout("Start");
@@ -411,6 +415,8 @@ void TBuildingToolLayout::RefreshQuote(TGLLayout* quote) {
   }
   quote->SetCaption("TF", Translate("dla"));
   quote->SetCaption("AFQ", Translate("Zapytanie o wycen\xEA")); // Zapytanie o wycenę
+  // The mounting chosen on the customer form is part of the estimate.
+  RefreshEstimate();
 }
 
 void TBuildingToolLayout::OpenCustomerForm() { host_->ShowCustomerForm(quoteForm.Name, quoteForm.Email); }

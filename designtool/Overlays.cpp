@@ -188,6 +188,7 @@ void TBuildingToolLayout::DrawSecondGeometry(TGraphics&) {
 void TBuildingToolLayout::DrawBuildingOverlays(TGraphics& g) {
   if (building) drawer_.DrawOverlays(g, *building, BuildingView());
   if (showOverlays) handles.DrawHandles();
+  if (showOverlays) cornerMatching.DrawGroundMarks();
 }
 
 bool TBuildingToolLayout::BuildingSize(double& width, double& length) const {
@@ -208,12 +209,15 @@ void TBuildingToolLayout::ShowInterface(bool shown) {
 void TBuildingToolLayout::DrawOverlays(TGraphics& g) {
   // Hidden for the preview: the interface and everything laid over the view.
   if (!showOverlays) return;
+  // The price list arrives on its own thread; the estimate shows it then.
+  if (priceList.Poll()) RefreshEstimate();
   DrawTimberLegend(g);
   const THelpCardPicture card = HelpCardPicture(helpCard, Surface());
   const TPixelRect& src = card.Source;
   DrawPicture(InterfaceAtlas(), src.x, src.y, src.w, src.h, card.Screen.x, card.Screen.y, {0, 0, 0, Alpha(0.7)});
   DrawPicture(InterfaceAtlas(), src.x, src.y, src.w, src.h, card.Screen.x + 1, card.Screen.y + 1,
               {255, 255, 255, Alpha(0.7)});
+  UpdateShadeReport(*this, TDayWork::Slice);
   DrawLayouts(visibleLayouts);
   if (building) building->Structure.UpdateAll();
   if (started && building) {
@@ -223,6 +227,7 @@ void TBuildingToolLayout::DrawOverlays(TGraphics& g) {
   if (!photos.photoMatching) DrawThumbnails();
   if (photos.photoMatching)
     DrawPicture(InterfaceAtlas(), 0, 446, 270, 60, 0, g.Height - 160, {255, 255, 255, Alpha(0.8)});
+  if (photos.photoMatching) cornerMatching.DrawClicks();
 }
 
 void TBuildingToolLayout::DrawTimberLegend(TGraphics& g) {

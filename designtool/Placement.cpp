@@ -99,12 +99,14 @@ void TBuildingToolLayout::LayoutPanels() {
 }
 
 void TBuildingToolLayout::Regenerated(const TBTLBuilding&) {
+  shadeReport.DesignChanged();
   RefreshRailingPictures();
   if (Graphics) Graphics->RebuildLists = 1;
   RenderFrame();
   if (Graphics) Graphics->RebuildLists = 0;
   ProjectView();
   PlaceAfterRegeneration();
+  RefreshEstimate();
 }
 
 void TBuildingToolLayout::PlaceAfterRegeneration() {

@@ -95,6 +95,7 @@ TGLLayout* BuildStartPanel(TBuildingToolLayout& tool, int H);
 TGLLayout* BuildInfoPanel(TBuildingToolLayout& tool, int H);
 TGLLayout* BuildQuotePanel(TBuildingToolLayout& tool, int H);
 TGLLayout* BuildQuoteProgress(TBuildingToolLayout& tool, int H);
+TGLLayout* BuildEstimatePanel(TBuildingToolLayout& tool, int H);
 
 // The photo menu's refresh: the chosen adjustment shown pressed.
 void RefreshPhotoMenu(TGLLayout* menu);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -91,6 +92,11 @@ class TBTLElement3D {
   std::string Name;
   TFrame Frame{};
   TMKList<TBTLFace3D> Faces;
+  // What the generator made the solid as (a post, a batten, a covering
+  // pane), in the model's numbering; 0 for solids no list of parts counts.
+  // Only the bill of materials reads it: drawing, display lists and export
+  // ignore it, so it is no input of MeshKey.
+  std::uint8_t PartKind = 0;
 };
 
 }  // namespace quintrel

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "core/Messages.h"
 #include "core/Resources.h"
@@ -13,7 +14,9 @@
 #include "core/Text.h"
 #include "i18n/Localisation.h"
 #include "quote/Base128.h"
+#include "quote/BillBlock.h"
 #include "quote/QuoteDocument.h"
+#include "quote/ShadeBlock.h"
 
 namespace quintrel {
 namespace {
@@ -73,10 +76,15 @@ TQuoteOutcome ComposeAndPost(TQuoteRequestHost& host, const TQuoteService& servi
   if (!LoadQuoteTemplate(request.Language, lines))
     return {false, std::string("the template ") + QuoteTemplateResource(request.Language) + " is missing"};
   const std::string customerBlock = BuildCustomerBlock(form);
+  const TSiteValues* site = host.Site();
+  const std::optional<TSeasonalShade> shade =
+      site ? std::optional<TSeasonalShade>(SeasonalShade(host.Shed(), *site)) : std::nullopt;
   for (bool bilingual : {true, false}) {
-    const std::string details = BuildConstructionBlock(host.Shed(), host.Colors(), form, bilingual);
+    const std::string details = BuildConstructionBlock(host.Shed(), host.Colors(), form, bilingual) +
+                                BuildBillBlock(host.Shed(), form, host.PriceList(), bilingual);
+    const std::string shadeBlock = shade ? BuildShadeBlock(*shade, site->cityName, bilingual) : std::string();
     (bilingual ? request.Document : request.CustomerDocument) =
-        ComposeQuoteDocument(lines, customerBlock, details, form.Name, bilingual);
+        ComposeQuoteDocument(lines, customerBlock, details, form.Name, bilingual, shadeBlock);
   }
   request.Subject = ToUtf8(QuoteSubject(host.Shed().Name, form, LocalDateTimeText()));
   request.CustomerName = ToUtf8(SingleLine(form.Name));

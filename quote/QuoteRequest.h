@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "bill/PriceList.h"
 #include "model/ColorSlots.h"
 #include "model/Shed.h"
 #include "quote/HttpPost.h"
 #include "quote/Multipart.h"
 #include "quote/QuoteForm.h"
+#include "site/SiteValues.h"
 
 namespace quintrel {
 
@@ -83,6 +85,12 @@ class TQuoteRequestHost {
   virtual const TBTLObject& Colors() const = 0;
   // The "SendMail" check box of the quote panel.
   virtual bool SendConfirmation() const = 0;
+  // The site the design stands at, for the documents' shade block; none
+  // leaves the block out.
+  virtual const TSiteValues* Site() const { return nullptr; }
+  // The firm's price list for the estimate in the documents; null for
+  // quantities only.
+  virtual const TPriceList* PriceList() const { return nullptr; }
 
   // The per-user path of a base name, with the project extension.
   virtual std::string UserFilePath(std::string_view baseName) = 0;

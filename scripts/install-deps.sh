@@ -19,6 +19,9 @@ packages=(
   # the scalable icons (rsvg-convert draws them to compare with the PNGs)
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info libfile-mimeinfo-perl xdg-utils man-db
   librsvg2-bin
+  # the shade report's polygon clipping
+  libpolyclipping-dev
+  libeigen3-dev
 )
 
 missing=()

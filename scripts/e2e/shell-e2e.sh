@@ -38,7 +38,9 @@ export HOME="$work/home"
 mkdir -p "$HOME"
 export QUINTREL_SETTINGS="$work/no-settings.ini"
 
-"$program" >"$work/quintrel.out" 2>&1 &
+# QUINTREL_E2E_PRELOAD: libraries to preload into the program only (the test
+# suite keeps Mesa's driver mapped for the leak check at exit).
+LD_PRELOAD="${QUINTREL_E2E_PRELOAD:-}" "$program" >"$work/quintrel.out" 2>&1 &
 pid=$!
 cleanup() {
   if kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi

@@ -38,7 +38,7 @@ TEST_F(MenuTest, EveryTopLevelMenuShowsItsLayouts) {
       {"Dimensions", {"MainMenu", "DimensionsMenu", "Dimensions"}},
       {"Addons", {"MainMenu", "Addons", "AddonsMenu"}},
       {"Options", {"MainMenu", "OptionsMenu", "Background"}},
-      {"Quote", {"MainMenu", "Quote"}},
+      {"Quote", {"MainMenu", "Quote", "Estimate"}},
       {"Info", {"MainMenu", "Info"}},
       {"Walls", {"MainMenu"}},  // an item no menu has
   };
@@ -116,7 +116,7 @@ TEST_F(MenuTest, AnActionOpeningAMenuOverTheStartPanelLeavesTheMainMenuUsable) {
 TEST_F(MenuTest, PhotoMatchingShowsOnlyThePhotoMenu) {
   tool_->OpenMenu("Colors");
   tool_->SetPhotoMatching(true);
-  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu"}));
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu", "PhotoCorners"}));
   Click("PhotoMatchingMenu", "Accept");
   EXPECT_EQ(tool_->photos.photoMatching, 0);
   EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "ColoringMenu", "Coloring"}));

@@ -87,6 +87,26 @@ TEST_F(PagesTest, ALengthReleaseSwitchesTheAutomaticPostCountOn) {
   EXPECT_TRUE(Layout("Beams").FindCheckBox("CntColumnAuto")->Checked);
 }
 
+// A model chosen on the type page starts with the automatic post count its
+// box shows; a model with a two-post default then gets its two posts and the
+// box follows.
+TEST_F(PagesTest, ChoosingAModelSwitchesTheAutomaticPostCountOn) {
+  TBTLShed& b = *tool_->building;
+  b.EnterPostCount(3);
+  tool_->ApplyChange(TChange::MainStructure);
+  ASSERT_EQ(b.AutoPosts, 0);
+  tool_->OpenMenu("Type");
+  ASSERT_TRUE(Click("Type", "TP8"));
+  EXPECT_EQ(b.TypeCode, "T2");
+  EXPECT_EQ(b.AutoPosts, 1);
+  EXPECT_TRUE(Layout("Beams").FindCheckBox("CntColumnAuto")->Checked);
+  Layout("Type").FindRadioButton("TP1")->Visible = true;
+  ASSERT_TRUE(Click("Type", "TP1"));
+  EXPECT_EQ(b.EffectivePosts, 2);
+  EXPECT_EQ(b.AutoPosts, 0);
+  EXPECT_FALSE(Layout("Beams").FindCheckBox("CntColumnAuto")->Checked);
+}
+
 TEST_F(PagesTest, PostShiftLabelsCarryTheirSign) {
   TBTLShed& b = *tool_->building;
   const struct {

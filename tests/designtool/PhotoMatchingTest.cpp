@@ -113,7 +113,7 @@ TEST_F(PhotoMatchingTest, AnAddedPhotoIsShownAndMatchedAtOnce) {
   EXPECT_EQ(tool_->photos.currentPhoto, photo);
   EXPECT_EQ(tool_->photos.photoShown, 1);
   EXPECT_EQ(tool_->photos.photoMatching, 1);
-  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu"}));
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu", "PhotoCorners"}));
   EXPECT_EQ(photoHost_.Title, "Za\xB3" "aduj zdj\xEA" "cie");
   EXPECT_EQ(photoHost_.Filter, "Zdj\xEA" "cia JPG|*.jpg");
   EXPECT_EQ(graphics_.Frozen, 0);  // frames again after the dialog

@@ -191,7 +191,7 @@ TEST_F(PointerTest, ThumbnailsSelectShowAndMatchPhotos) {
   tool_->PointerDown(50, 60, kRightButton);
   EXPECT_EQ(tool_->photos.currentPhoto, tool_->photos.Get(0));
   EXPECT_EQ(tool_->photos.photoMatching, 1);
-  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu"}));
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu", "PhotoCorners"}));
 }
 
 TEST_F(PointerTest, ClientPositionsBecomeViewPositions) {

@@ -29,7 +29,9 @@ TEST(TypedIntegerTest, OnlyWholeNumbersWithinThirtyTwoBitsAreTaken) {
     SCOPED_TRACE(c.Text);
     int value = -1;
     EXPECT_EQ(ParseTypedInteger(c.Text, value), c.Taken);
-    if (c.Taken) EXPECT_EQ(value, c.Value);
+    if (c.Taken) {
+      EXPECT_EQ(value, c.Value);
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include "core/Resources.h"
 #include "imaging/JpegCodec.h"
 #include "quote/Base128.h"
+#include "quote/BillBlock.h"
 #include "quote/QuoteDocument.h"
 #include "tests/quote/QuoteTestHost.h"
 #include "tests/quote/ServiceProcess.h"
@@ -62,8 +63,9 @@ class QuoteServiceTest : public ::testing::Test {
     EXPECT_TRUE(LoadQuoteTemplate(InterfaceLanguage(), lines));
     const TBTLQuoteForm& form = host.QuoteForm();
     return ComposeQuoteDocument(lines, BuildCustomerBlock(form),
-                                BuildConstructionBlock(host.Shed(), host.Colors(), form, bilingual), form.Name,
-                                bilingual);
+                                BuildConstructionBlock(host.Shed(), host.Colors(), form, bilingual) +
+                                    BuildBillBlock(host.Shed(), form, host.PriceList(), bilingual),
+                                form.Name, bilingual);
   }
 
   TempDir store;
@@ -126,6 +128,12 @@ TEST_F(QuoteServiceTest, GermanRequestWithoutConfirmation) {
   Start();
   TTestHost host;
   host.Confirmation = false;
+  // The firm's prices for every line: both documents carry the estimate.
+  host.Prices.emplace();
+  host.Prices->Currency = "EUR";
+  for (const TBillItem& item : MakeBill(host.Shed()).Items)
+    host.Prices->Prices[static_cast<std::size_t>(item.Group)][item.PriceKey] = 12.5;
+  host.Prices->Prices[static_cast<std::size_t>(TPriceGroup::Mounting)]["firm"] = 900;
   ScopedLanguage german("DE");
   MessageCapture messages;
   ASSERT_TRUE(SendQuoteRequest(host, Service()).Sent) << service->Log();
@@ -138,6 +146,10 @@ TEST_F(QuoteServiceTest, GermanRequestWithoutConfirmation) {
   const std::string customer = ReadFile(stored[0] / "data2.html");
   EXPECT_NE(customer.find("ANGEBOT ANFORDERN"), std::string::npos);
   EXPECT_NE(ReadFile(stored[0] / "data.html"), customer);
+  EXPECT_EQ(ReadFile(stored[0] / "data.html"), Document(host, true));
+  EXPECT_EQ(customer, Document(host, false));
+  EXPECT_NE(customer.find("Schätzung, maßgeblich ist das Angebot der Firma"), std::string::npos);
+  EXPECT_NE(customer.find("900.00 EUR"), std::string::npos);
 }
 
 TEST_F(QuoteServiceTest, AnswersOtherThanOkFail) {

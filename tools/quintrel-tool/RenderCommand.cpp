@@ -41,21 +41,6 @@ struct TRenderOptions {
   std::optional<int> TimeZone, Shadow, Ground, Panorama, Dimensions;
 };
 
-bool ParseSize(const std::string& text, int& width, int& height) {
-  const std::size_t x = text.find_first_of("xX");
-  if (x == std::string::npos) return false;
-  try {
-    std::size_t used = 0;
-    width = std::stoi(text.substr(0, x), &used);
-    if (used != x) return false;
-    height = std::stoi(text.substr(x + 1), &used);
-    if (used != text.size() - x - 1) return false;
-  } catch (...) {
-    return false;
-  }
-  return width >= 1 && height >= 1 && width <= kLargestSide && height <= kLargestSide;
-}
-
 // Applies the overrides; false, with the reason, for a value that cannot be.
 bool ApplyOverrides(const TRenderOptions& o, TViewState& view, TSiteValues& site, std::string& error) {
   for (const std::optional<double>* value :
@@ -163,7 +148,7 @@ int RenderWindow(TRenderOptions& o, int width, int height) {
 
 int RunRender(TRenderOptions& o) {
   int width = 0, height = 0;
-  if (!ParseSize(o.Size, width, height)) {
+  if (!ParseSize(o.Size, kLargestSide, width, height)) {
     std::cerr << "quintrel-tool: --size must be WIDTHxHEIGHT with sides from 1 to " << kLargestSide << '\n';
     return kBadUsage;
   }

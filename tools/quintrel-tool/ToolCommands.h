@@ -39,6 +39,23 @@ struct TSourceOptions {
   }
 };
 
+// "WIDTHxHEIGHT" (or "X") with whole sides from 1 to `largest`; false for
+// anything else.
+inline bool ParseSize(const std::string& text, int largest, int& width, int& height) {
+  const std::size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  try {
+    std::size_t used = 0;
+    width = std::stoi(text.substr(0, x), &used);
+    if (used != x) return false;
+    height = std::stoi(text.substr(x + 1), &used);
+    if (used != text.size() - x - 1) return false;
+  } catch (...) {
+    return false;
+  }
+  return width >= 1 && height >= 1 && width <= largest && height <= largest;
+}
+
 // A subcommand registered on the tool: run when it was parsed.
 struct TToolCommand {
   CLI::App* Sub = nullptr;
@@ -49,5 +66,8 @@ TToolCommand AddRenderCommand(CLI::App& app);
 TToolCommand AddQuoteCommand(CLI::App& app);
 TToolCommand AddSunCommand(CLI::App& app);
 TToolCommand AddSendCommand(CLI::App& app);
+TToolCommand AddShadeCommand(CLI::App& app);
+TToolCommand AddBomCommand(CLI::App& app);
+TToolCommand AddMatchCommand(CLI::App& app);
 
 }  // namespace quintrel

@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
   commands.push_back(AddQuoteCommand(app));
   commands.push_back(AddSunCommand(app));
   commands.push_back(AddSendCommand(app));
+  commands.push_back(AddShadeCommand(app));
+  commands.push_back(AddBomCommand(app));
+  commands.push_back(AddMatchCommand(app));
 
   // CLI11 reports a stray word only as "a subcommand is required"; name it.
   if (argc > 1 && argv[1][0] != '-') {
