@@ -255,8 +255,18 @@ std::shared_ptr<const TShapeMesh> TBTLLoft3D::SharedShape(TPoint3D& origin) cons
 }
 
 void TBTLLoft3D::BuildMesh(TMesh& mesh) const {
-  TPoint3D origin;
-  SharedShape(origin)->AppendTo(mesh, origin);
+  // Built from the solid's own corners rather than from the shared shape
+  // moved back: export and the shade take these positions exactly as they
+  // were computed, and moving by a corner and back can change the last bit.
+  TShapeMesh shape;
+  BuildShape(shape);
+  for (const TIndexedFace& face : shape.Faces) {
+    TMeshFace& placed = mesh.Faces.emplace_back();
+    placed.Part = face.Part;
+    placed.Count = face.Count;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(face.Count); ++i)
+      placed.Corners[i] = shape.Vertices[face.Corners[i]];
+  }
 }
 
 void ClearShapeCache() { Shapes().Clear(); }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "tests/geometry/MeshChecks.h"
@@ -384,9 +385,10 @@ TEST(Loft3D, MeshKeyFollowsEveryInputOfTheFaces) {
   }
 }
 
-// Solids of one shape share their faces' making: a copy standing elsewhere
-// gets the faces it would get on its own, moved to where it stands, and
-// the same texture coordinates and normals.
+// Solids of one shape share their faces' making for drawing: a copy
+// standing elsewhere finds the first one's faces, which moved to where it
+// stands are the faces it builds on its own, with the same texture
+// coordinates and normals.
 TEST(Loft3D, CopiesOfAShapeGetTheFacesTheyWouldGetAlone) {
   const std::vector<TPoint2D> notched = {{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
   // The texture goes with the solid, as on a row of equal battens.
@@ -399,9 +401,13 @@ TEST(Loft3D, CopiesOfAShapeGetTheFacesTheyWouldGetAlone) {
   ClearShapeCache();
   const TBTLLoft3D first("", moved(0.25, 0.5), -0.4);
   const TBTLLoft3D copy("", moved(17.25, -4.5), -0.4);
-  (void)MeshOf(first);
-  const TMesh shared = MeshOf(copy);
-  ClearShapeCache();
+  TPoint3D origin, copyOrigin;
+  const std::shared_ptr<const TShapeMesh> shape = first.SharedShape(origin);
+  ASSERT_NE(shape, nullptr);
+  EXPECT_EQ(copy.SharedShape(copyOrigin), shape);
+  EXPECT_EQ(copyOrigin, (TPoint3D{17.25, -4.5, 0}));
+  TMesh shared;
+  shape->AppendTo(shared, copyOrigin);
   const TMesh alone = MeshOf(copy);
   ASSERT_EQ(shared.Faces.size(), alone.Faces.size());
   for (std::size_t f = 0; f < alone.Faces.size(); ++f) {
