@@ -62,8 +62,8 @@ double TGraphics::PixelRatio() const {
 void TGraphics::ReleaseContext() {
   if (!Created) return;
   if (context_ && context_->MakeCurrent()) {
-    if (SceneList != 0) glDeleteLists(SceneList, 1);
-    if (BackgroundList != 0) glDeleteLists(BackgroundList, 1);
+    if (SceneList != 0) Lists.DeleteList(SceneList);
+    if (BackgroundList != 0) Lists.DeleteList(BackgroundList);
     Lists.Clear();
   }
   Lists.Forget();

@@ -94,7 +94,7 @@ class TGraphics {
   std::uint8_t ShowPavement = 1;
   unsigned int SceneList = 0;
   unsigned int BackgroundList = 0;
-  // The lists the two above call, by content; see TListStore.
+  // The faces the two above draw, kept by content; see TListStore.
   TListStore Lists;
   TBackColor BackColor;
   std::unique_ptr<TSimObject> Rig;

@@ -132,8 +132,7 @@ void TRenderer::RenderFrame(TGraphics& g) {
   glLineWidth(1);
   glEnable(GL_LIGHTING);
 
-  // The lists compiled now may call lists of their own (kept by content in
-  // g.Lists), which are compiled after each of them.
+  // The lists compiled now draw faces kept by content in g.Lists.
   const bool rebuilding = g.RebuildLists != 0;
   const double rebuildStart = SecondsNow();
   if (rebuilding) {
@@ -141,7 +140,7 @@ void TRenderer::RenderFrame(TGraphics& g) {
     stats.BeginListRebuild();
   }
   if (g.RebuildLists && g.BackgroundList != 0) {
-    glNewList(g.BackgroundList, GL_COMPILE);
+    g.Lists.NewList(g.BackgroundList);
     glColor4d(1, 1, 1, 1);
     DrawSkyAndPanorama(g, SceneTextureRecord(SceneTexture::Panorama));
     DrawGround(g, SceneTextureRecord(SceneTexture::Grass), SceneTextureRecord(SceneTexture::Concrete));
@@ -150,10 +149,9 @@ void TRenderer::RenderFrame(TGraphics& g) {
       DrawPavement(g, width, length, SceneTextureRecord(SceneTexture::Brick),
                    SceneTextureRecord(SceneTexture::Concrete));
     if (client_) client_->DrawPickGeometry(g);
-    glEndList();
-    g.Lists.CompilePending();
+    g.Lists.EndList();
   }
-  if (g.BackgroundList != 0) glCallList(g.BackgroundList);
+  if (g.BackgroundList != 0) g.Lists.CallList(g.BackgroundList);
   glDisable(GL_LIGHTING);
 
   ViewportPass(*this, g);
@@ -172,13 +170,13 @@ void TRenderer::RenderFrame(TGraphics& g) {
   glDisable(GL_LIGHTING);
 
   if (g.RebuildLists && g.SceneList != 0) {
-    glNewList(g.SceneList, GL_COMPILE);
+    g.Lists.NewList(g.SceneList);
     if (client_) {
       client_->DrawScene(g);
       client_->DrawRailings(g);
       client_->DrawSecondGeometry(g);
     }
-    glEndList();
+    g.Lists.EndList();
   }
   if (rebuilding) {
     g.Lists.EndRebuild();
@@ -186,7 +184,7 @@ void TRenderer::RenderFrame(TGraphics& g) {
   }
   g.RebuildLists = 0;
   // While the application is inactive the carport is left out.
-  if (g.AppActive && g.SceneList != 0) glCallList(g.SceneList);
+  if (g.AppActive && g.SceneList != 0) g.Lists.CallList(g.SceneList);
   if (client_) client_->DrawBuildingOverlays(g);
 
   glDisable(GL_LIGHTING);
