@@ -417,7 +417,9 @@ TEST(AppData, OnlyTheSignatureOfAForeignOrHugeFileIsRead) {
       MessageCapture messages;
       TAppData data(path);
       data.SetKey(key);
-      if (c.problem != TContainerFileProblem::None) EXPECT_FALSE(data.Load(kSignature)) << key;
+      if (c.problem != TContainerFileProblem::None) {
+        EXPECT_FALSE(data.Load(kSignature)) << key;
+      }
       EXPECT_TRUE(messages.Messages().empty() || !key.empty()) << key;
     }
     std::filesystem::remove(path);
