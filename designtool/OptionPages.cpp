@@ -49,10 +49,11 @@ TGLLayout* BuildBackgroundPage(TBuildingToolLayout& tool, int H) {
 TGLLayout* BuildTimePage(TBuildingToolLayout& tool, int H) {
   TGLLayout* page = AddOptionPage(tool, "Time", 140, H - 320);
   AddTextAt(*page, "LSunPos", "Pozycja S\xB3o\xF1" "ca", 20, 5, 1.2); // Pozycja Słońca
-  TGLSlider* time = page->AddSlider("TimeSl", 20, 80, 470, 30, 0, 1439, 1, 720, 255, 255, 255, 255);
+  TGLSlider* time = page->AddSlider("TimeSl", 20, 80, 470, 30, 0, kTimeSliderLast, 1, 720, 255, 255, 255, 255);
   time->MinorTicks = 60;
   time->OnChange = time->OnRelease = [&tool](TGLSlider*) { tool.ApplyTimeSlider(); };
-  TGLSlider* azimuth = page->AddSlider("Azimuth", 280, 145, 210, 30, 0, 360, 10, 0, 255, 255, 255, 255);
+  TGLSlider* azimuth = page->AddSlider("Azimuth", 280, 145, 210, 30, kAzimuthSliderMin, kAzimuthSliderMax, 10, 0,
+                                       255, 255, 255, 255);
   azimuth->MinorTicks = 10;
   azimuth->OnChange = azimuth->OnRelease = [&tool](TGLSlider*) { tool.ApplyAzimuthSlider(); };
   page->AddCheckBox("Shadow", "Cie\xF1", 380, 15, 100, tool.site.shadow != 0, 0.6, 255, 255, 255, 255)->OnClick = // Cień

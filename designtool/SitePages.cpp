@@ -103,8 +103,7 @@ void TBuildingToolLayout::RefreshSitePage() {
   TGLLayout* page = FindLayout("Time");
   if (!page) return;
   SetSliderIn(page, "TimeSl", site.TimeSliderMinutes());
-  const double azimuth = std::isfinite(site.azimuth) ? std::trunc(site.azimuth) : 0.0;
-  SetSliderIn(page, "Azimuth", static_cast<int>(std::fmax(-1e6, std::fmin(1e6, azimuth))));
+  SetSliderIn(page, "Azimuth", site.AzimuthSliderDegrees());
   SetCaptionIn(page, "City", site.cityName);
   SetCheckedIn(page, "Shadow", site.shadow != 0);
   ApplyTimeSlider();

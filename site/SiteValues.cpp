@@ -1,6 +1,7 @@
 // Date arithmetic of the site values: calendar days and the date text.
 #include "site/SiteValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -69,12 +70,22 @@ void TSiteValues::SetDateTime(double value) {
 int TSiteValues::TimeSliderMinutes() const {
   if (!std::isfinite(dateTime)) return 0;
   const double fraction = std::fabs(dateTime - std::trunc(dateTime));
-  return static_cast<int>(std::ceil(fraction * 1439));
+  return static_cast<int>(std::ceil(fraction * kTimeSliderLast));
 }
 
 void TSiteValues::ApplyTimeSlider(int minutes) {
   const double day = std::isfinite(dateTime) ? std::trunc(dateTime) : std::trunc(kStartDateTime);
   SetDateTime(day + minutes / 1440.0);
+}
+
+int TSiteValues::AzimuthSliderDegrees() const {
+  if (!std::isfinite(azimuth)) return kAzimuthSliderMin;
+  return static_cast<int>(std::clamp(std::trunc(azimuth), double{kAzimuthSliderMin}, double{kAzimuthSliderMax}));
+}
+
+void TSiteValues::SettleOnSliders() {
+  ApplyTimeSlider(TimeSliderMinutes());
+  azimuth = AzimuthSliderDegrees();
 }
 
 }  // namespace quintrel

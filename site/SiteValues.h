@@ -16,6 +16,12 @@ inline constexpr double kStartDateTime = 42186.5;
 inline constexpr double kFirstDayNumber = -693593;
 inline constexpr double kLastDayNumber = 2958465;
 
+// The "Time" page's sliders: the minute of the day and the direction in
+// whole degrees.
+inline constexpr int kTimeSliderLast = 1439;
+inline constexpr int kAzimuthSliderMin = 0;
+inline constexpr int kAzimuthSliderMax = 360;
+
 struct TSiteValues {
   // Simulated date and time; always set together with dateText, which is
   // what the sun computation reads.
@@ -39,6 +45,16 @@ struct TSiteValues {
   int TimeSliderMinutes() const;
   // Keeps the day, takes the time of day from the slider (minutes / 1440).
   void ApplyTimeSlider(int minutes);
+  // The direction slider's position for azimuth: truncated to whole
+  // degrees, within the slider's range (0 for a value that is no number).
+  int AzimuthSliderDegrees() const;
+  // Time and direction as the "Time" page's sliders take them, as if the
+  // sliders had been moved to the values: the time of day on the slider's
+  // minute, the azimuth in whole degrees within the slider's range. Opening
+  // a design does this, in the program and the command-line tool alike.
+  void SettleOnSliders();
+
+  bool operator==(const TSiteValues&) const = default;
 };
 
 // The day number of a calendar date (proleptic Gregorian).

@@ -332,6 +332,9 @@ bool ReadAndApply(TAppData& data, TProjectDesign& design) {
   if (!read) return false;
   ClampToRanges(content.Building);
   content.BlindsAngle = std::clamp(content.BlindsAngle, 0.0, 90.0);
+  // The design opens as the program shows it: time and direction on what
+  // the "Time" page's sliders can show.
+  content.Site.SettleOnSliders();
   Apply(content, design);
   return true;
 }

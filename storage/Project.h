@@ -64,8 +64,10 @@ bool SaveProject(const std::string& path, TProjectDesign& design);
 // was, when the file is missing, can't be deciphered, has another signature,
 // carries a version outside 1 to kProjectVersion, or is damaged or cut
 // short. After a successful read the carport takes the stored type and
-// regenerates, the roof colour follows the covering, and the first stored
-// photo (if any) is shown with the camera at its pose.
+// regenerates, the roof colour follows the covering, the site's time and
+// direction settle on the "Time" page's sliders (TSiteValues::
+// SettleOnSliders), and the first stored photo (if any) is shown with the
+// camera at its pose.
 bool OpenProject(const std::string& path, TProjectDesign& design);
 
 // OpenProject on a file's deciphered content: the values behind the inner

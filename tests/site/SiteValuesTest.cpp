@@ -77,5 +77,34 @@ TEST(SiteValues, TheTimeSliderKeepsTheDay) {
   }
 }
 
+TEST(SiteValues, SettlingTakesTimeAndDirectionAsTheSlidersShowThem) {
+  struct TCase {
+    double dayFraction;
+    double azimuth;
+    const char* time;  // as the settled date text shows it
+    double settledAzimuth;
+  };
+  const TCase cases[] = {
+      {0.5, 0, "2015-07-01 12:00:00", 0},               // on a minute: unchanged
+      {0.4321987, -12.6, "2015-07-01 10:22:00", 0},     // 10:22:22: the slider's next minute
+      {0.6789123, 33.7, "2015-07-01 16:17:00", 33},     // whole degrees
+      {0.9999, 359.99, "2015-07-01 23:59:00", 359},
+      {0.25, 720, "2015-07-01 06:00:00", 360},          // within the slider's range
+      {0.0001, std::nan(""), "2015-07-01 00:01:00", 0},
+  };
+  for (const TCase& c : cases) {
+    TSiteValues site;
+    site.SetDateTime(DayNumber(2015, 7, 1) + c.dayFraction);
+    site.azimuth = c.azimuth;
+    site.SettleOnSliders();
+    EXPECT_EQ(site.dateText, c.time) << c.dayFraction;
+    EXPECT_EQ(site.azimuth, c.settledAzimuth) << c.azimuth;
+    // Settled values stay as they are.
+    const TSiteValues settled = site;
+    site.SettleOnSliders();
+    EXPECT_TRUE(site == settled) << c.dayFraction;
+  }
+}
+
 }  // namespace
 }  // namespace quintrel
