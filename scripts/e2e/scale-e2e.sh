@@ -33,11 +33,7 @@ fi
 work=${4:-$(mktemp -d -t quintrel-scale-e2e.XXXXXX)}
 mkdir -p "$work"
 shots="$work/scale-$platform-$scale"
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/common.sh"
 
 export HOME="$work/home"
 mkdir -p "$HOME"
@@ -205,23 +201,5 @@ awk -v s="$share" 'BEGIN { exit !(s > 0.2) }' || fail "Dimensions opened no page
 
 # 4. Escape ends the program, cleanly.
 xdotool key Escape
-status=""
-for _ in $(seq 1 300); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid" && status=0 || status=$?
-    break
-  fi
-  sleep 0.1
-done
-if [ -z "$status" ]; then
-  fail "Escape did not end the program"
-elif [ "$status" != 0 ]; then
-  fail "the program ended with status $status"
-  cat "$work/quintrel.out" >&2
-fi
-
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed; screenshots and output in $work" >&2
-  exit 1
-fi
-echo "scale end-to-end checks passed ($platform, scale $scale)"
+expect_clean_exit
+finish "scale end-to-end checks passed ($platform, scale $scale)"
