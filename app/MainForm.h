@@ -127,10 +127,17 @@ class TMainF : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateActions();
   void HandlePointer(const TPointerEvent& event);
+  // Moving the framed window by its header strip: through the compositor
+  // or window manager where there is one, by following the pointer where
+  // there is none. True while the pointer is taken for that.
+  bool MoveWindowByPointer(const TPointerEvent& event);
+  // Whether the window system places windows only by itself (Wayland).
+  static bool CompositorPlacesWindows();
   void ApplicationStateChanged(Qt::ApplicationState state);
   void SetProgress(int percent);
   void OpenArgument(bool quietly);
@@ -158,6 +165,12 @@ class TMainF : public QWidget {
   // Where the framed window goes back to (its corner before it was
   // maximised; the centred start position at first).
   QPoint normalPosition_;
+  // Leaving the full window on Wayland: the framed size waits for the
+  // compositor to confirm the normal state.
+  bool framedSizePending_ = false;
+  // A move by hand: the pointer's offset from the window's corner.
+  bool movingByHand_ = false;
+  QPoint moveAnchor_;
   bool shutDown_ = false;
 };
 

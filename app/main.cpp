@@ -1,5 +1,5 @@
 // quintrel: the desktop program. Sets up Qt for the program's OpenGL view
-// (a legacy compatibility-profile context, one pixel per pixel), routes the
+// (a legacy compatibility-profile context), routes the
 // core libraries' messages and web addresses to the desktop, and runs the
 // main window's start-up sequence.
 #include <clocale>
@@ -41,9 +41,10 @@ void SetUpSurfaceFormat() {
 
 int main(int argc, char** argv) {
   quintrel::StartupTiming().Start();
-  // The frame, hot areas and layouts are laid out in device pixels; Qt must
-  // not scale the window on a high-density screen.
-  if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // On a high-density display Qt scales the window by the display's ratio
+  // (fractional ones too): the frame, hot areas and layouts keep their sizes
+  // in Qt's device-independent pixels and the view draws every device
+  // pixel (TRenderContext::PixelRatio).
   SetUpSurfaceFormat();
   QApplication application(argc, argv);
   // Qt takes the system locale for the C library too; the program formats

@@ -54,6 +54,15 @@ TPixelRect ChromeRect(TChromeControl control, const TSurface& s) {
   return {};
 }
 
+bool InWindowMoveArea(const TSurface& s, int x, int y) {
+  if (s.FullWindow || x < 0 || x >= s.Width || y < 0) return false;
+  if (y >= ViewportInClient(s).y) return false;
+  for (TChromeControl control : {TChromeControl::Minimise, TChromeControl::Close, TChromeControl::FullScreen,
+                                 TChromeControl::ClientLogo})
+    if (Inside(ChromeRect(control, s), x, y)) return false;
+  return true;
+}
+
 int FlagLanguage(TChromeControl control) {
   switch (control) {
     case TChromeControl::FlagPolish:

@@ -42,6 +42,11 @@ enum class TChromeControl {
 // the controls there; the hover pictures are drawn over them.
 TPixelRect ChromeRect(TChromeControl control, const TSurface& surface);
 
+// Whether a press at client pixel (x, y) grabs the window to move it: in
+// the framed layout, the header strip above the view outside every window
+// control. The full-window layout fills the screen and has none.
+bool InWindowMoveArea(const TSurface& surface, int x, int y);
+
 // The language a flag switches to (1 Polish, 2 English, 3 German, 4 French),
 // 0 for the other controls.
 int FlagLanguage(TChromeControl control);

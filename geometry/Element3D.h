@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,11 @@ class TBTLElement3D {
   // The element's faces in its own coordinates (before Transform). The base
   // gives each four-cornered face as an untextured quad and skips the rest.
   virtual void BuildMesh(TMesh& mesh) const;
+  // The faces as the shape of the element gives them, shared with every
+  // element of the same shape, positions relative to `origin` (which it
+  // sets): BuildMesh is these moved by `origin`. Null for elements that
+  // share nothing (BuildMesh gives their faces).
+  virtual std::shared_ptr<const TShapeMesh> SharedShape(TPoint3D& origin) const { return nullptr; }
   // The material for this draw; may update state the element keeps (the
   // opacity taken from a colour).
   virtual TMaterial ResolveMaterial(bool shadowPass);

@@ -35,6 +35,17 @@ class TFrameGuard {
   TFrameGuard& operator=(const TFrameGuard&) = delete;
 };
 
+// A viewport given in interface pixels (OpenGL's y up), set in framebuffer
+// pixels: on a high-density display the 3D view gets every device pixel,
+// while the 2D passes keep their interface-pixel projections and so come
+// out scaled.
+void InterfaceViewport(const TGraphics& g, int x, int y, int width, int height) {
+  const double ratio = g.PixelRatio();
+  const int left = DevicePixels(x, ratio);
+  const int bottom = DevicePixels(y, ratio);
+  glViewport(left, bottom, DevicePixels(x + width, ratio) - left, DevicePixels(y + height, ratio) - bottom);
+}
+
 void Orthographic(double width, double height) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -92,7 +103,7 @@ void TRenderer::RenderFrame(TGraphics& g) {
   BaseState(g);
 
   // Window frame pass over the whole surface.
-  glViewport(0, 0, g.Width, g.Height);
+  InterfaceViewport(g, 0, 0, g.Width, g.Height);
   Orthographic(g.Width, g.Height);
   StippleOff();
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -110,9 +121,9 @@ void TRenderer::RenderFrame(TGraphics& g) {
 
   // The 3D viewport.
   if (g.FullWindow)
-    glViewport(0, kFullWindowViewportY, g.Width, g.Height - kFullWindowChromeRows);
+    InterfaceViewport(g, 0, kFullWindowViewportY, g.Width, g.Height - kFullWindowChromeRows);
   else
-    glViewport(kFramedViewportX, kFramedViewportY, kFramedViewWidth, kFramedViewHeight);
+    InterfaceViewport(g, kFramedViewportX, kFramedViewportY, kFramedViewWidth, kFramedViewHeight);
   glEnable(GL_DEPTH_TEST);
   SetUpCamera(g, *Camera);
   LoadCameraMatrices(*Camera);
@@ -121,8 +132,7 @@ void TRenderer::RenderFrame(TGraphics& g) {
   glLineWidth(1);
   glEnable(GL_LIGHTING);
 
-  // The lists compiled now may call lists of their own (kept by content in
-  // g.Lists), which are compiled after each of them.
+  // The lists compiled now draw faces kept by content in g.Lists.
   const bool rebuilding = g.RebuildLists != 0;
   const double rebuildStart = SecondsNow();
   if (rebuilding) {
@@ -130,7 +140,7 @@ void TRenderer::RenderFrame(TGraphics& g) {
     stats.BeginListRebuild();
   }
   if (g.RebuildLists && g.BackgroundList != 0) {
-    glNewList(g.BackgroundList, GL_COMPILE);
+    g.Lists.NewList(g.BackgroundList);
     glColor4d(1, 1, 1, 1);
     DrawSkyAndPanorama(g, SceneTextureRecord(SceneTexture::Panorama));
     DrawGround(g, SceneTextureRecord(SceneTexture::Grass), SceneTextureRecord(SceneTexture::Concrete));
@@ -139,10 +149,9 @@ void TRenderer::RenderFrame(TGraphics& g) {
       DrawPavement(g, width, length, SceneTextureRecord(SceneTexture::Brick),
                    SceneTextureRecord(SceneTexture::Concrete));
     if (client_) client_->DrawPickGeometry(g);
-    glEndList();
-    g.Lists.CompilePending();
+    g.Lists.EndList();
   }
-  if (g.BackgroundList != 0) glCallList(g.BackgroundList);
+  if (g.BackgroundList != 0) g.Lists.CallList(g.BackgroundList);
   glDisable(GL_LIGHTING);
 
   ViewportPass(*this, g);
@@ -161,13 +170,13 @@ void TRenderer::RenderFrame(TGraphics& g) {
   glDisable(GL_LIGHTING);
 
   if (g.RebuildLists && g.SceneList != 0) {
-    glNewList(g.SceneList, GL_COMPILE);
+    g.Lists.NewList(g.SceneList);
     if (client_) {
       client_->DrawScene(g);
       client_->DrawRailings(g);
       client_->DrawSecondGeometry(g);
     }
-    glEndList();
+    g.Lists.EndList();
   }
   if (rebuilding) {
     g.Lists.EndRebuild();
@@ -175,7 +184,7 @@ void TRenderer::RenderFrame(TGraphics& g) {
   }
   g.RebuildLists = 0;
   // While the application is inactive the carport is left out.
-  if (g.AppActive && g.SceneList != 0) glCallList(g.SceneList);
+  if (g.AppActive && g.SceneList != 0) g.Lists.CallList(g.SceneList);
   if (client_) client_->DrawBuildingOverlays(g);
 
   glDisable(GL_LIGHTING);

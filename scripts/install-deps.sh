@@ -16,6 +16,9 @@ packages=(
   fonts-dejavu-core libfreetype-dev
   xvfb xauth
   xdotool xclip imagemagick
+  # the window under Wayland: Qt's platform plugin, and a compositor for
+  # the end-to-end check
+  qt6-wayland weston
   libcpp-httplib-dev
   # packaging and its validators: CPack's Debian package with dpkg-shlibdeps,
   # lintian, the desktop entry, AppStream data, MIME database, manuals and
