@@ -65,9 +65,8 @@ TMainF::TMainF(std::string programPath, std::string argument)
 
   sizeForm_ = new TSizeF(this);
   coprocForm_ = new TCoprocF(this);
-  coprocForm_->OnClosed = [] {
-    if (DesignTool != nullptr) DesignTool->ShowPostCount();
-  };
+  // The numeric test is an action: the design tool exists when it closes.
+  coprocForm_->OnClosed = [] { DesignTool->ShowPostCount(); };
   host_ = std::make_unique<TQtDesignToolHost>(*this);
 
   timer_.setInterval(kTimerInterval);
@@ -161,9 +160,11 @@ bool TMainF::CompositorPlacesWindows() { return QGuiApplication::platformName().
 
 // --- Frames.
 
+// The timer and the activation hooks run from the end of start-up until
+// shutdown, while the shared objects exist.
 void TMainF::TimerTick() {
-  if (Graphics == nullptr || !Graphics->Created) return;
-  if (AnimationMode > 0 && DesignTool != nullptr && !DesignTool->document.Photos.photoShown) {
+  if (!Graphics->Created) return;
+  if (AnimationMode > 0 && !DesignTool->document.Photos.photoShown) {
     const std::int64_t now = animationClock_ ? animationClock_() : clock_.elapsed();
     DesignTool->TurnView(animationPace_.Advance(now, AnimationMode));
     return;
@@ -181,14 +182,12 @@ void TMainF::ApplicationStateChanged(Qt::ApplicationState state) {
 }
 
 void TMainF::AppActivate() {
-  if (Engine == nullptr || Graphics == nullptr) return;
   const bool wasActive = Graphics->AppActive != 0;
   Graphics->AppActive = 1;
   if (!wasActive) RenderFrame();
 }
 
 void TMainF::AppDeactivate() {
-  if (Engine == nullptr || Graphics == nullptr) return;
   Graphics->AppActive = 0;
   RenderFrame();
 }

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include "app/AnimationPace.h"
+#include "designtool/Application.h"
 #include "ui/Input.h"
 
 class QAction;
@@ -152,6 +153,8 @@ class TMainF : public QWidget {
   TSizeF* sizeForm_ = nullptr;
   TDataF* dataForm_ = nullptr;
   std::unique_ptr<TQtDesignToolHost> host_;
+  // Owns Engine, Graphics, Renderer, Panels and the design tool.
+  TApplication application_;
   std::unique_ptr<TProjectFileChooser> chooser_;
   std::vector<QAction*> actions_;
   QTimer timer_;

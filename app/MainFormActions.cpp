@@ -93,14 +93,16 @@ void TMainF::CreateActions() {
     action->setShortcuts(shortcuts);
     action->setShortcutContext(Qt::WindowShortcut);
     const auto run = entry.Run;
-    connect(action, &QAction::triggered, this, [this, run] { run(*this); });
+    // Nothing to act on before start-up has made the shared objects.
+    connect(action, &QAction::triggered, this, [this, run] {
+      if (DesignTool != nullptr) run(*this);
+    });
     addAction(action);
     actions_.push_back(action);
   }
 }
 
 void TMainF::ToggleWindowMode() {
-  if (DesignTool == nullptr || Graphics == nullptr) return;
   DesignTool->SetFullScreen(!Graphics->FullWindow);
   DesignTool->hoverFullScreen = 0;
 }
@@ -128,15 +130,14 @@ void TMainF::ToggleAnimation(int mode) { AnimationMode = AnimationMode == mode ?
 void TMainF::DrawFrame() { RenderFrame(); }
 
 void TMainF::ToggleColorsMenu() {
-  if (DesignTool != nullptr) DesignTool->ToggleMenu("Colors");
+  DesignTool->ToggleMenu("Colors");
 }
 
 void TMainF::ToggleDimensionsMenu() {
-  if (DesignTool != nullptr) DesignTool->ToggleMenu("Dimensions");
+  DesignTool->ToggleMenu("Dimensions");
 }
 
 void TMainF::ToggleWallsItem(const std::string& item) {
-  if (DesignTool == nullptr) return;
   const TGLLayout* walls = DesignTool->FindLayout("Walls");
   if (DesignTool->OpenMenuItem() == "Walls" && walls != nullptr && walls->ActiveItem == item) {
     DesignTool->OpenMenu("");
@@ -147,41 +148,38 @@ void TMainF::ToggleWallsItem(const std::string& item) {
 }
 
 void TMainF::OpenBlindsPage() {
-  if (DesignTool != nullptr) DesignTool->ShowBlindsPage();
+  DesignTool->ShowBlindsPage();
 }
 
 void TMainF::LoadSitePhoto() {
-  if (DesignTool != nullptr) DesignTool->AddPhoto();
+  DesignTool->AddPhoto();
 }
 
 void TMainF::SendQuoteRequest() {
-  if (DesignTool != nullptr) DesignTool->SendQuote();
+  DesignTool->SendQuote();
 }
 
 void TMainF::CopyCameraParameters() {
-  if (DesignTool == nullptr) return;
   QGuiApplication::clipboard()->setText(QString::fromStdString(DesignTool->CameraParametersLine()));
 }
 
 void TMainF::ToggleDiagnostics() {
-  if (Engine != nullptr) Engine->Diagnostics = Engine->Diagnostics ? 0 : 1;
+  Engine->Diagnostics = Engine->Diagnostics ? 0 : 1;
 }
 
 void TMainF::RebuildRailings() {
-  if (DesignTool == nullptr || Graphics == nullptr) return;
   TBTLShed& shed = DesignTool->document.Shed();
   if (shed.AddOns) shed.AddOns->RebuildGeometry();
   Graphics->RebuildLists = 1;
 }
 
 void TMainF::SetTwoPosts() {
-  if (DesignTool != nullptr) DesignTool->SetTwoPosts();
+  DesignTool->SetTwoPosts();
 }
 
 void TMainF::ShowNumericTest() { coprocForm_->ShowNumericTest(); }
 
 void TMainF::OpenProjectFile() {
-  if (DesignTool == nullptr) return;
   const std::string path = chooser_->ChooseProjectToOpen();
   if (path.empty()) return;
   if (const TResult opened = OpenProject(path, DesignTool->SyncedDocument()); !opened) {
@@ -193,7 +191,6 @@ void TMainF::OpenProjectFile() {
 }
 
 void TMainF::SaveProjectFile() {
-  if (DesignTool == nullptr) return;
   const std::string path = chooser_->ChooseProjectToSave();
   if (path.empty()) return;
   if (const TResult saved = SaveProject(path, DesignTool->SyncedDocument()); !saved)

@@ -22,13 +22,11 @@
 #include "i18n/Localisation.h"
 #include "i18n/ReasonText.h"
 #include "imaging/ImageLibrary.h"
-#include "render/Engine.h"
 #include "render/Graphics.h"
 #include "render/Renderer.h"
 #include "document/DesignLink.h"
 #include "storage/Project.h"
 #include "ui/InfoLinks.h"
-#include "ui/Panels.h"
 
 namespace quintrel {
 namespace {
@@ -55,7 +53,8 @@ void TMainF::SetProgress(int percent) {
   splash_->SetProgress(percent);
   // Painting the splash composed the window with Qt's own context; the
   // loading that follows needs the view's context again.
-  if (Graphics != nullptr && Graphics->Created) Graphics->MakeCurrent();
+  // The renderer reports its progress: the surface exists.
+  if (Graphics->Created) Graphics->MakeCurrent();
 }
 
 bool TMainF::FormCreate() {
@@ -88,7 +87,7 @@ bool TMainF::FormCreate() {
   normalPosition_ = pos();
 
   // 8. The engine.
-  Engine = new TEngine;
+  application_.CreateEngine();
 
   // 9. Captions.
   setWindowTitle(kCaption);
@@ -109,32 +108,26 @@ bool TMainF::FormCreate() {
   }
 
   // 12. The drawing surface on the view's context.
-  Graphics = new TGraphics;
-  if (!Graphics->CreateContext(view_->MakeRenderContext(), width(), height()))
+  if (!application_.CreateGraphics(view_->MakeRenderContext(), width(), height()))
     ShowMessage(Translate("Grafika OpenGL nie zainicjalizowana!"));
   StartupTiming().StepDone("context");
 
   // 13. The renderer: version check, scene textures and fonts (5 to 95).
-  Renderer = new TRenderer([this](int percent) { SetProgress(percent); });
+  application_.CreateRenderer([this](int percent) { SetProgress(percent); });
   StartupTiming().StepDone("renderer");
 
   // 14. The interface textures.
-  if (Graphics->Created) Graphics->MakeCurrent();
-  Panels = new TsPanels;
+  application_.CreatePanels();
   StartupTiming().StepDone("panels");
 
   // 15.
   SetProgress(100);
 
   // 16. The design tool with its layouts, menus and carport.
-  if (Graphics->Created) Graphics->MakeCurrent();
-  DesignTool = new TBuildingToolLayout(host_.get());
-  DesignTool->BuildInterface(argument_, language);
-  Renderer->SetFrameClient(DesignTool);
-  dataForm_ = new TDataF(DesignTool->document.QuoteForm, this);
-  dataForm_->OnAccepted = [] {
-    if (DesignTool != nullptr) DesignTool->RefreshQuotePanel();
-  };
+  TBuildingToolLayout& tool = application_.CreateDesignTool(host_.get(), argument_, language);
+  dataForm_ = new TDataF(tool.document.QuoteForm, this);
+  // The form goes before the design tool (ShutDown).
+  dataForm_->OnAccepted = [&tool] { tool.RefreshQuotePanel(); };
   StartupTiming().StepDone("designtool");
 
   // 17. A project given on the command line. A design link is no file: it
@@ -239,24 +232,11 @@ void TMainF::ShutDown() {
   shutDown_ = true;
   timer_.stop();
   disconnect(qApp, &QGuiApplication::applicationStateChanged, this, &TMainF::ApplicationStateChanged);
-  // Textures, fonts and display lists go with the view's context current.
-  if (Graphics != nullptr && Graphics->Created) Graphics->MakeCurrent();
-  if (Renderer != nullptr) Renderer->SetFrameClient(nullptr);
   // The customer form edits the design tool's data: it goes first.
   delete dataForm_;
   dataForm_ = nullptr;
-  // 1. to 6.: design tool, interface textures, drawing surface, engine with
-  // the renderer, then the image library.
-  delete DesignTool;
-  DesignTool = nullptr;
-  delete Panels;
-  Panels = nullptr;
-  if (Graphics != nullptr) Graphics->MakeCurrent();
-  delete Graphics;
-  Graphics = nullptr;
-  view_->makeCurrent();
-  delete Engine;
-  Engine = nullptr;
+  // The shared objects in their order, then the image library.
+  application_.ShutDown();
   view_->doneCurrent();
   StopImageLibrary();
 }

@@ -16,15 +16,13 @@
 #include <memory>
 #include <string>
 
+#include "designtool/Application.h"
 #include "designtool/DesignTool.h"
 #include "designtool/DesignToolHost.h"
 #include "i18n/Localisation.h"
 #include "imaging/ImageExt.h"
 #include "render/Graphics.h"
-#include "render/HeadlessRenderer.h"
-#include "render/Renderer.h"
 #include "ui/GLLayout.h"
-#include "ui/Panels.h"
 #include "ui/SyntheticInput.h"
 
 namespace quintrel {
@@ -70,29 +68,17 @@ class TPhotoDialogHost final : public TDesignToolHost {
 };
 
 struct TProgram {
-  std::unique_ptr<THeadlessRenderer> headless;
   TPhotoDialogHost host;
+  std::unique_ptr<TApplication> application;
 
   bool Start(std::string& error) {
     InitLanguage("");
-    headless = THeadlessRenderer::Create(kWidth, kHeight, error);
-    if (!headless) return false;
-    Panels = new TsPanels;
-    DesignTool = new TBuildingToolLayout(&host);
-    DesignTool->BuildInterface("", "PL");
-    Renderer->SetFrameClient(DesignTool);
+    application = TApplication::CreateHeadless(kWidth, kHeight, "PL", error, &host);
+    if (!application) return false;
     DesignTool->SetFullScreen(true);
     DesignTool->Resize(kWidth, kHeight);
     DesignTool->AcceptStart();
     return true;
-  }
-  ~TProgram() {
-    if (!headless) return;
-    Renderer->SetFrameClient(nullptr);
-    delete DesignTool;
-    DesignTool = nullptr;
-    delete Panels;
-    Panels = nullptr;
   }
 
   // The width slider let go at another width: the carport regenerates, its

@@ -25,7 +25,7 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
   document.Shed().SetObserver(this);
   priceList.Start(PriceListLocation());
 
-  const int H = Graphics ? PlacementHeight(*Graphics) : kFramedWindowHeight - kFramedTitleRows;
+  const int H = PlacementHeight(*Graphics);
   mainMenu = BuildMainMenu(*this);
   photoMenu = BuildPhotoMenu(*this);
   BuildDimensionsMenu(*this);
@@ -84,22 +84,20 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
 }
 
 void TBuildingToolLayout::DesignReplaced() {
-  if (Graphics) {
-    // A design link may ask for the other window mode; a project never does.
-    const std::uint8_t fullWindow = Graphics->FullWindow;
-    Graphics->ApplyView(document.View);
-    Graphics->GroundAngle = document.Site.azimuth;
-    if (Graphics->FullWindow != fullWindow) {
-      Graphics->FullWindow = fullWindow;
-      SetFullScreen(!fullWindow);
-    }
+  // A design link may ask for the other window mode; a project never does.
+  const std::uint8_t fullWindow = Graphics->FullWindow;
+  Graphics->ApplyView(document.View);
+  Graphics->GroundAngle = document.Site.azimuth;
+  if (Graphics->FullWindow != fullWindow) {
+    Graphics->FullWindow = fullWindow;
+    SetFullScreen(!fullWindow);
   }
   // An opened design shows with the help card folded.
   helpCard = kHelpCardFolded;
   SyncBlindsPage();
   // Photos read with the design get their textures; the textures of photos
   // it replaced went with their pictures.
-  if (Graphics && Graphics->Created && Graphics->MakeCurrent())
+  if (Graphics->Created && Graphics->MakeCurrent())
     for (int i = 0; i < document.Photos.Count(); ++i) RestorePhotoTexture(*document.Photos.Get(i));
   SyncBackgroundPage();
   RefreshSitePage();
@@ -109,9 +107,9 @@ void TBuildingToolLayout::DesignReplaced() {
   RefreshWallOffset();
   RefreshQuotePanel();
   RefreshMainMenu();
-  if (Graphics) Graphics->RebuildLists = 1;
+  Graphics->RebuildLists = 1;
   RenderFrame();
-  if (Graphics) Graphics->RebuildLists = 0;
+  Graphics->RebuildLists = 0;
   ProjectView();
 }
 
@@ -123,12 +121,12 @@ void TBuildingToolLayout::AddPhoto() {
   }
   std::string path;
   // No frame is drawn while the dialog is open.
-  const std::uint8_t frozen = Graphics ? Graphics->Frozen : 0;
-  if (Graphics) Graphics->Frozen = 1;
+  const std::uint8_t frozen = Graphics->Frozen;
+  Graphics->Frozen = 1;
   // Every kind of picture the image library reads, not only JPEG.
   const bool chosen = host_->ChoosePhotoFile(Translate("Za\xB3" "aduj zdj\xEA" "cie"), // Załaduj zdjęcie
                                              Translate("Zdj\xEA" "cia") + "|" + PhotoFilePatterns(), path); // Zdjęcia
-  if (Graphics) Graphics->Frozen = frozen;
+  Graphics->Frozen = frozen;
   if (!chosen) return;
   document.Photos.photoShown = 1;
   TImageExt picture;
@@ -137,7 +135,7 @@ void TBuildingToolLayout::AddPhoto() {
   if (!photo) return;
   // The photo stays without a picture; the customer learns why.
   if (!read) ShowMessage(TranslateReason(read.Reason().Text(), TextEncoding::Windows1250));
-  if (!picture.Empty() && Graphics && Graphics->Created && Graphics->MakeCurrent())
+  if (!picture.Empty() && Graphics->Created && Graphics->MakeCurrent())
     AttachPhotoTexture(*photo, picture);
   SelectPhoto(photo);
   SetPhotoMatching(true);

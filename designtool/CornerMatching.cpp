@@ -191,7 +191,7 @@ void TCornerMatching::Solve() {
 }
 
 void TCornerMatching::Redraw() const {
-  if (Graphics) RenderFrame();
+  RenderFrame();
 }
 
 void TCornerMatching::OpenRectangleEntry() {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/Text.h"
+#include "core/Verify.h"
 #include "designtool/DesignToolHost.h"
 #include "designtool/QuoteSending.h"
 #include "designtool/ToolPages.h"
@@ -57,6 +58,8 @@ const char* LanguageCode(int language) {
 // --- Construction and destruction.
 
 TBuildingToolLayout::TBuildingToolLayout(TDesignToolHost* host) : host_(host ? host : &QuietHost()) {
+  // The tool lives inside the drawing surface's lifetime (TApplication).
+  QUINTREL_VERIFY(Graphics != nullptr);
   FillBuiltInPlaces(locations);
   ValueEntryHook = [this](TGLButton* button) {
     if (button) valueEntry.Open(*button);
@@ -75,7 +78,6 @@ TBuildingToolLayout::~TBuildingToolLayout() {
 }
 
 void TBuildingToolLayout::Resize(int width, int height) {
-  if (!Graphics) return;
   Graphics->Width = width;
   Graphics->Height = height;
   Graphics->UpdateViewSize();
@@ -132,9 +134,9 @@ void TBuildingToolLayout::RefreshQuotePanel() {
 void TBuildingToolLayout::ApplyChange(TChange change) {
   switch (change) {
     case TChange::Colors:
-      if (Graphics) Graphics->RebuildLists = 1;
+      Graphics->RebuildLists = 1;
       RenderFrame();
-      if (Graphics) Graphics->RebuildLists = 0;
+      Graphics->RebuildLists = 0;
       RefreshEstimate();  // the tints are named in it
       break;
     case TChange::MainStructure:
@@ -196,7 +198,7 @@ void TBuildingToolLayout::PostSelectorsReset(const TBTLBuilding&) {
 }
 
 void TBuildingToolLayout::CameraPivotChanged(const TBTLBuilding&, double across) {
-  if (Graphics) Graphics->TargetZ = across;
+  Graphics->TargetZ = across;
 }
 
 void TBuildingToolLayout::SlidersRefreshed(const TBTLBuilding& b) {
@@ -236,14 +238,8 @@ void TBuildingToolLayout::RearBeamSlotChosen(const TBTLBuilding&, const TBTLRail
 // --- Actions of the main window.
 
 std::string TBuildingToolLayout::CameraParametersLine() const {
-  double values[5] = {0, 0, 0, 0, 0};
-  if (Graphics) {
-    values[0] = Graphics->PanX;
-    values[1] = Graphics->PanY;
-    values[2] = Graphics->Distance;
-    values[3] = Graphics->Rig->Angle;
-    values[4] = Graphics->Rig->EyeHeight;
-  }
+  const double values[5] = {Graphics->PanX, Graphics->PanY, Graphics->Distance, Graphics->Rig->Angle,
+                             Graphics->Rig->EyeHeight};
   static const char* const kKeys[] = {"CAM.X=", "CAM.Y=", "CAM.ZOOM=", "CAM.ANGLE=", "CAM.CZ="};
   std::string line;
   for (int i = 0; i < 5; ++i) {
@@ -257,7 +253,6 @@ std::string TBuildingToolLayout::CameraParametersLine() const {
 }
 
 void TBuildingToolLayout::TurnView(double degrees) {
-  if (!Graphics) return;
   Graphics->Rig->Angle += degrees;
   RenderFrame();
   ProjectView();
@@ -281,7 +276,7 @@ void TBuildingToolLayout::SendQuote() {
 }
 
 TDesignDocument& TBuildingToolLayout::SyncedDocument() {
-  if (Graphics) Graphics->StoreView(document.View);
+  Graphics->StoreView(document.View);
   return document;
 }
 

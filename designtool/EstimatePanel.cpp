@@ -88,7 +88,7 @@ void TBuildingToolLayout::RefreshEstimate() {
 
   // Above the quote panel, clear of the menu column on the right.
   const TGLLayout* quote = FindLayout("Quote");
-  const int viewWidth = Graphics ? Graphics->ViewWidth : kFramedWindowWidth;
+  const int viewWidth = Graphics->ViewWidth;
   const int bottom = quote ? static_cast<int>(quote->Y) - 6 : kFreeTop + kListTop;
   const int right = std::min(quote ? static_cast<int>(quote->X + quote->W) : viewWidth, viewWidth - 142);
   const int lines = static_cast<int>(estimate.Lines.size());

@@ -252,7 +252,7 @@ void RailingHandleMoved(TBTLControllers& handles, TBTLShed& shed, TBTLController
   if (post >= 0 && post < TBTLBuilding::ArrayCount) shed.WallPostShift[post] += handle.Direction * value;
   shed.Store.Set(kRailingHandle, post, 0.0);
   shed.AddOns->RebuildGeometry();
-  if (Graphics) Graphics->RebuildLists = 1;
+  Graphics->RebuildLists = 1;
   shed.Regenerate(1);
   // The regeneration made the slots anew: the handles start again from the
   // post's new place, with the rooms that are left on either side.

@@ -19,9 +19,9 @@ namespace quintrel {
 namespace {
 
 void RedrawWithLists() {
-  if (Graphics) Graphics->RebuildLists = 1;
+  Graphics->RebuildLists = 1;
   RenderFrame();
-  if (Graphics) Graphics->RebuildLists = 0;
+  Graphics->RebuildLists = 0;
 }
 
 void RunRefresh(TGLLayout* layout) {
@@ -96,14 +96,14 @@ void ChoosePhotoAdjustment(TBuildingToolLayout& tool, TGLButton* button) {
 }
 
 void OnPhotoCancel(TBuildingToolLayout& tool, TGLButton*) {
-  if (Graphics) Graphics->StoreView(tool.document.View);
+  Graphics->StoreView(tool.document.View);
   tool.document.Photos.Cancel(tool.document.View);
-  if (Graphics) Graphics->ApplyView(tool.document.View);
+  Graphics->ApplyView(tool.document.View);
   tool.SetPhotoMatching(false);
 }
 
 void OnPhotoAccept(TBuildingToolLayout& tool, TGLButton*) {
-  if (Graphics) Graphics->StoreView(tool.document.View);
+  Graphics->StoreView(tool.document.View);
   tool.document.Photos.Accept(tool.document.View);
   tool.SetPhotoMatching(false);
 }
@@ -121,7 +121,7 @@ void OnPhotoRemove(TBuildingToolLayout& tool, TGLButton*) {
 TGLLayout* BuildMainMenu(TBuildingToolLayout& tool) {
   TGLLayout* menu = AddLayout(tool, "MainMenu", 0, 0, 0, 0);
   TGLTexture* atlas = InterfaceAtlas();
-  const int M = Graphics ? Graphics->ViewWidth : 796;
+  const int M = Graphics->ViewWidth;
   AddMenuButton(tool, *menu, "Type", M - 137, 5, 135, 81, 0, 0, atlas, OnMainMenuClick);
   AddMenuButton(tool, *menu, "Dimensions", M - 137, 87, 135, 81, 0, 82, atlas, OnMainMenuClick);
   AddMenuButton(tool, *menu, "Roof", M - 137, 169, 135, 81, 0, 164, atlas, OnMainMenuClick);
@@ -142,7 +142,7 @@ TGLLayout* BuildPhotoMenu(TBuildingToolLayout& tool) {
   TGLLayout* menu = AddLayout(tool, "PhotoMatchingMenu", 0, 0, 0, 0);
   menu->ActiveItem = "Translate";
   TGLTexture* atlas = InterfaceAtlas();
-  const int M = Graphics ? Graphics->ViewWidth : 796;
+  const int M = Graphics->ViewWidth;
   AddMenuButton(tool, *menu, "Translate", M - 137, 5, 135, 81, 640, 0, atlas, ChoosePhotoAdjustment);
   AddMenuButton(tool, *menu, "Rotate", M - 137, 87, 135, 81, 640, 82, atlas, ChoosePhotoAdjustment);
   AddMenuButton(tool, *menu, "Scale", M - 137, 169, 135, 81, 640, 164, atlas, ChoosePhotoAdjustment);
@@ -219,7 +219,7 @@ TGLLayout* BuildStartPanel(TBuildingToolLayout& tool, int H) {
   AddTextAt(*panel, "L135", "", 20, 335, 0.7);
   TGLButton* cancel = AddAtlasButton(*panel, "Cancel", 503, 284, 133, 33, 135, 276, InterfaceAtlas());
   cancel->OnClickFn = [&tool](TGLButton*) {
-    if (Graphics) Graphics->Closing = 1;
+    Graphics->Closing = 1;
     tool.Host()->CloseWindow();
   };
   TGLButton* accept = AddAtlasButton(*panel, "Accept", 503, 325, 133, 33, 135, 310, InterfaceAtlas());

@@ -94,7 +94,7 @@ TBuildingView TBuildingToolLayout::BuildingView() const {
   v.Overlays.DimensionsAlpha =
       showOverlays ? DimensionFade(document.View.dimensionsShown != 0, dimensionsToggledAt, host_->TickCount()) : 0;
   v.Overlays.HoverOutline = showOverlays && OpenMenuItem().empty();
-  v.Overlays.GroundKind = Graphics ? Graphics->GroundKind : 1;
+  v.Overlays.GroundKind = Graphics->GroundKind;
   return v;
 }
 

@@ -34,7 +34,7 @@ void MoveLayout(TGLLayout* layout, double x, double y, double w, double h) {
 int PlacementHeight(const TGraphics& g) { return g.FullWindow ? g.Height : g.Height - kFramedTitleRows; }
 
 void TBuildingToolLayout::LayoutPanels() {
-  if (!Graphics || !mainMenu) return;
+  if (!mainMenu) return;
   Graphics->UpdateViewSize();
   const bool full = Graphics->FullWindow != 0;
   const int W = Graphics->Width;
@@ -103,9 +103,9 @@ void TBuildingToolLayout::LayoutPanels() {
 void TBuildingToolLayout::Regenerated(const TBTLBuilding&) {
   shadeReport.DesignChanged();
   RefreshRailingPictures();
-  if (Graphics) Graphics->RebuildLists = 1;
+  Graphics->RebuildLists = 1;
   RenderFrame();
-  if (Graphics) Graphics->RebuildLists = 0;
+  Graphics->RebuildLists = 0;
   ProjectView();
   PlaceAfterRegeneration();
   RefreshEstimate();
@@ -116,7 +116,7 @@ void TBuildingToolLayout::PlaceAfterRegeneration() {
   TGLLayout* rear = FindLayout("RearBeams");
   TGLLayout* dimensionsMenu = FindLayout("DimensionsMenu");
   // Not while the building is made, before its pages exist.
-  if (!Graphics || !beams || !rear || !dimensionsMenu || !dimensionsMenu->FindButton("BeamsDim") ||
+  if (!beams || !rear || !dimensionsMenu || !dimensionsMenu->FindButton("BeamsDim") ||
       !beams->FindPanel("BeamsSelector") || !rear->FindPanel("RearBeamsSelector"))
     return;
   const TBTLShed& b = document.Shed();

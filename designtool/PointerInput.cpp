@@ -53,7 +53,6 @@ enum class TGesture { None, Pan, Orbit, Zoom };
 
 TSurface TBuildingToolLayout::Surface() const {
   TSurface s;
-  if (!Graphics) return s;
   s.Width = Graphics->Width;
   s.Height = Graphics->Height;
   s.FullWindow = Graphics->FullWindow != 0;
@@ -138,7 +137,7 @@ bool TBuildingToolLayout::PointerDown(int x, int y, TShiftState shift) {
   }
   if (LeftButtonAlone(shift)) {
     if (hoverFullScreen) {
-      SetFullScreen(!(Graphics && Graphics->FullWindow));
+      SetFullScreen(!Graphics->FullWindow);
       hoverFullScreen = 0;
     }
     if (hoverMinimise) {
@@ -147,7 +146,7 @@ bool TBuildingToolLayout::PointerDown(int x, int y, TShiftState shift) {
       return true;
     }
     if (hoverClose) {
-      if (Graphics) Graphics->Closing = 1;
+      Graphics->Closing = 1;
       host_->CloseWindow();
       return true;
     }
@@ -296,7 +295,6 @@ bool TBuildingToolLayout::PointerUp(int x, int y, TShiftState shift) {
 
 bool TBuildingToolLayout::Wheel(int delta, int x, int y) {
   if (OfferWheel(visibleLayouts, delta, x, y)) return true;
-  if (!Graphics) return true;
   WheelStep(*Graphics, delta);
   RenderFrame();
   ProjectView();
@@ -312,7 +310,6 @@ bool TBuildingToolLayout::DoubleClick(int x, int y) {
 
 void TBuildingToolLayout::SetFullScreen(bool on) {
   host_->ShowFullScreen(on);
-  if (!Graphics) return;
   int width = 0;
   int height = 0;
   if (host_->ClientSize(width, height)) {
@@ -325,16 +322,16 @@ void TBuildingToolLayout::SetFullScreen(bool on) {
 
 void TBuildingToolLayout::SetPhotoMatching(bool on) {
   if (!on && cornerMatching.Active()) cornerMatching.SetActive(false);
-  if (Graphics) Graphics->StoreView(document.View);
+  Graphics->StoreView(document.View);
   document.Photos.SetPhotoMatching(on, document.View);
-  if (Graphics) Graphics->ApplyView(document.View);
+  Graphics->ApplyView(document.View);
   RefreshMainMenu();
 }
 
 void TBuildingToolLayout::SelectPhoto(TBTLPhoto* photo) {
-  if (Graphics) Graphics->StoreView(document.View);
+  Graphics->StoreView(document.View);
   document.Photos.SelectPhoto(photo, document.View);
-  if (Graphics) Graphics->ApplyView(document.View);
+  Graphics->ApplyView(document.View);
 }
 
 std::string ClientSiteAddress() { return GetSetting("client_site", "https://velmora.example/"); }

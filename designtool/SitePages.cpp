@@ -16,13 +16,11 @@
 namespace quintrel {
 
 void TBuildingToolLayout::OnBackgroundRadio(std::string_view name) {
-  if (Graphics) {
-    if (name == "Pano0") Graphics->PanoramaMode = 0;
-    if (name == "Pano1") Graphics->PanoramaMode = 1;
-    if (name == "Ground0") Graphics->GroundKind = 0;
-    if (name == "Ground1") Graphics->GroundKind = 1;
-    if (name == "Ground2") Graphics->GroundKind = 2;
-  }
+  if (name == "Pano0") Graphics->PanoramaMode = 0;
+  if (name == "Pano1") Graphics->PanoramaMode = 1;
+  if (name == "Ground0") Graphics->GroundKind = 0;
+  if (name == "Ground1") Graphics->GroundKind = 1;
+  if (name == "Ground2") Graphics->GroundKind = 2;
   ApplyChange(TChange::Colors);
 }
 
@@ -30,12 +28,11 @@ void TBuildingToolLayout::OnPavementCheck(std::string_view name) {
   if (name != "Pavement") return;
   // The flag turns over whatever the box shows; the page is brought in line
   // with the flag whenever a design sets it.
-  if (Graphics) Graphics->ShowPavement = !Graphics->ShowPavement;
+  Graphics->ShowPavement = !Graphics->ShowPavement;
   ApplyChange(TChange::Colors);
 }
 
 void TBuildingToolLayout::SyncBackgroundPage() {
-  if (!Graphics) return;
   TGLLayout* page = FindLayout("Background");
   const TGraphics& g = *Graphics;
   SetRadioIn(page, "Pano1", g.PanoramaMode == 1);
@@ -67,7 +64,7 @@ void TBuildingToolLayout::ApplyAzimuthSlider() {
   if (!slider) return;
   document.Site.azimuth = slider->Value;
   SetCaptionIn(page, "AzimuthValue", AzimuthText(document.Site.azimuth));
-  if (Graphics) Graphics->GroundAngle = document.Site.azimuth;
+  Graphics->GroundAngle = document.Site.azimuth;
   // The regeneration redraws with new display lists: ground, pavement and
   // panorama are compiled turned.
   document.Shed().Regenerate(1);

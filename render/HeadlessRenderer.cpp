@@ -24,16 +24,15 @@ std::unique_ptr<THeadlessRenderer> THeadlessRenderer::Create(int width, int heig
   context->SetPixelRatio(pixelRatio);
   std::unique_ptr<THeadlessRenderer> headless(new THeadlessRenderer());
   headless->context_ = context.get();
-  Engine = new TEngine();
-  Graphics = new TGraphics();
-  if (!Graphics->CreateContext(std::move(context), width, height)) {
+  headless->stack_ = std::make_unique<TRenderStack>();
+  if (!headless->stack_->CreateGraphics(std::move(context), width, height)) {
     error = "the OpenGL context could not be bound";
     headless->context_ = nullptr;
     return nullptr;
   }
   Graphics->FullWindow = 1;
   Graphics->UpdateViewSize();
-  Renderer = new TRenderer();
+  headless->stack_->CreateRenderer();
   headless->title_ = LoadResourceTexture("TITLE", TPictureFormat::Png);
   headless->fullTitle_ = LoadResourceTexture("FULLTITLE", TPictureFormat::Png);
   Renderer->TitleTexture = headless->title_.get();
@@ -42,13 +41,14 @@ std::unique_ptr<THeadlessRenderer> THeadlessRenderer::Create(int width, int heig
 }
 
 THeadlessRenderer::~THeadlessRenderer() {
-  // The renderer goes first, while its context still exists.
-  delete Engine;
-  Engine = nullptr;
+  // The frame pictures go first, with the context current; then the stack.
+  if (Graphics != nullptr && Graphics->Created) Graphics->MakeCurrent();
+  if (Renderer != nullptr) {
+    Renderer->TitleTexture = nullptr;
+    Renderer->FullTitleTexture = nullptr;
+  }
   title_.reset();
   fullTitle_.reset();
-  delete Graphics;
-  Graphics = nullptr;
 }
 
 bool THeadlessRenderer::Resize(int width, int height) {

@@ -1,13 +1,14 @@
 // The rendering singletons without a window: `Engine`, `Graphics` bound to
-// an offscreen context, and `Renderer` with all textures and fonts, made in
-// the desktop program's start-up order and destroyed in reverse. For the
-// command-line tool (render, send), the tests and the benchmarks.
+// an offscreen context, and `Renderer` with all textures and fonts, made and
+// destroyed by their owner (TRenderStack). For the command-line tool
+// (render, send), the tests, the benchmarks and the application object.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "render/OffscreenContext.h"
+#include "render/RenderStack.h"
 #include "render/Texture.h"
 
 namespace quintrel {
@@ -39,9 +40,10 @@ class THeadlessRenderer {
 
  private:
   THeadlessRenderer() = default;
+  std::unique_ptr<TRenderStack> stack_;
   TOffscreenContext* context_ = nullptr;  // owned by Graphics
   // The window frame pictures, which the desktop program's interface
-  // textures provide.
+  // textures provide. They go before the stack, while its context lives.
   std::unique_ptr<TGLTexture> title_;
   std::unique_ptr<TGLTexture> fullTitle_;
 };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/Text.h"
+#include "designtool/Application.h"
 #include "designtool/DesignTool.h"
 #include "document/DesignLink.h"
 #include "i18n/Localisation.h"
@@ -21,7 +22,6 @@
 #include "site/Sun.h"
 #include "storage/Project.h"
 #include "tools/quintrel-tool/ToolCommands.h"
-#include "ui/Panels.h"
 
 namespace quintrel {
 namespace {
@@ -100,32 +100,9 @@ int RenderView(TRenderOptions& o, TDesignDocument& design, int width, int height
   return status;
 }
 
-// The singletons of the interface, made and destroyed in the desktop
-// program's order around the renderer's.
-class TInterface {
- public:
-  explicit TInterface(const std::string& language) {
-    Panels = new TsPanels;
-    DesignTool = new TBuildingToolLayout(nullptr);
-    DesignTool->BuildInterface("", language);
-    Renderer->SetFrameClient(DesignTool);
-  }
-  ~TInterface() {
-    Renderer->SetFrameClient(nullptr);
-    delete DesignTool;
-    DesignTool = nullptr;
-    delete Panels;
-    Panels = nullptr;
-  }
-  TInterface(const TInterface&) = delete;
-  TInterface& operator=(const TInterface&) = delete;
-};
-
 // The whole window: the design tool with the design given as the program's
 // command-line argument would give it, in the full-window layout.
-int RenderWindow(TRenderOptions& o, int width, int height) {
-  TInterface interface(o.Language);
-  TBuildingToolLayout& tool = *DesignTool;
+int RenderWindow(TRenderOptions& o, TBuildingToolLayout& tool, int width, int height) {
   const TDesignSource& source = o.Source.Get();
   TDesignDocument& design = tool.SyncedDocument();
   if (source.HasLink) {
@@ -162,9 +139,14 @@ int RunRender(TRenderOptions& o) {
     if (!LoadDesign(o.Source.Get(), design, error)) return Fail(error);
     if (!ApplyOverrides(o, design.View, design.Site, error)) return Fail(error);
   }
-  auto headless = THeadlessRenderer::Create(width, height, error);
+  if (o.Ui) {
+    const auto application = TApplication::CreateHeadless(width, height, o.Language, error);
+    if (!application) return Fail("no OpenGL context for drawing: " + error);
+    return RenderWindow(o, application->Tool(), width, height);
+  }
+  const auto headless = THeadlessRenderer::Create(width, height, error);
   if (!headless) return Fail("no OpenGL context for drawing: " + error);
-  return o.Ui ? RenderWindow(o, width, height) : RenderView(o, design, width, height);
+  return RenderView(o, design, width, height);
 }
 
 }  // namespace
