@@ -65,8 +65,10 @@ TMainF::TMainF(std::string programPath, std::string argument)
 
   sizeForm_ = new TSizeF(this);
   coprocForm_ = new TCoprocF(this);
-  // The numeric test is an action: the design tool exists when it closes.
-  coprocForm_->OnClosed = [] { DesignTool->ShowPostCount(); };
+  // The form may close as the window goes, after the design tool.
+  coprocForm_->OnClosed = [] {
+    if (DesignTool != nullptr) DesignTool->ShowPostCount();
+  };
   host_ = std::make_unique<TQtDesignToolHost>(*this);
 
   timer_.setInterval(kTimerInterval);
