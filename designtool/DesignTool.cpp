@@ -169,18 +169,11 @@ void TBuildingToolLayout::SyncControls() {
   SetRadioIn(roof, "M4", b.Covering == 4);
 
   if (TGLLayout* dimensions = FindLayout("Dimensions")) {
-    const struct {
-      const char* Slider;
-      const char* Label;
-      double Value;
-    } rows[] = {{"Width", "WLabel", b.Width},
-                {"Height", "HLabel", b.Height},
-                {"Length", "LLabel", b.Length},
-                {"Height2", "HLabel2", b.Height2}};
-    for (const auto& row : rows) {
-      const auto millimetres = ToControlUnits(row.Value, 1000);
-      SetSliderIn(dimensions, row.Slider, static_cast<int>(millimetres));
-      dimensions->SetCaption(row.Label, DimensionLabel(millimetres / 10));
+    for (const TBuildingParam& param : BuildingParams()) {
+      if (param.Panel == nullptr || param.Panel != std::string_view("Dimensions") || param.Slider == nullptr) continue;
+      const auto units = ToControlUnits(ParamValue(b, param), param.SliderScale);
+      SetSliderIn(dimensions, param.Slider, static_cast<int>(units));
+      dimensions->SetCaption(param.Label, DimensionLabel(units * 100 / param.SliderScale));
     }
   }
   SelectPost(selectedPost);
@@ -202,28 +195,22 @@ void TBuildingToolLayout::CameraPivotChanged(const TBTLBuilding&, double across)
 }
 
 void TBuildingToolLayout::SlidersRefreshed(const TBTLBuilding& b) {
-  const auto widthCm = ToControlUnits(b.Width, 100);
-  if (TGLLayout* beams = FindLayout("Beams")) {
-    if (TGLSlider* wall = beams->FindSlider("Movement2")) {
-      wall->Min = static_cast<int>(widthCm - 120);
-      wall->Max = static_cast<int>(widthCm - 15);
-      wall->SetValue(static_cast<int>(ToControlUnits(b.WallOffset, 100)), Notify::No);
-      beams->SetCaption("MVLabel2", ShiftLabel(wall->Value, false));
-    }
-  }
-  // The labels follow too: left alone they would show their "0cm" from the
-  // construction until the slider is first dragged.
-  const auto wingCm = ToControlUnits(b.WingWidth, 100);
-  TGLLayout* wings = FindLayout("SidesParts");
-  SetSliderIn(wings, "WingWidth", static_cast<int>(wingCm));
-  SetCaptionIn(wings, "WingWidthLabel", ShiftLabel(wingCm, false));
-  if (TGLLayout* rear = FindLayout("RearBeams")) {
-    if (TGLSlider* slider = rear->FindSlider("Movement3")) {
-      slider->Min = 0;
-      slider->Max = 200;
-      slider->SetValue(static_cast<int>(ToControlUnits(b.RearOffset, 100)), Notify::No);
-      rear->SetCaption("MVLabel3", ShiftLabel(slider->Value, false));
-    }
+  // The wall offset's, wings' and rear offset's sliders take their limits
+  // from the table again (the wall offset's follow the width), and their
+  // labels show the slider's value. The labels must follow: left
+  // alone they would show their "0cm" from the construction until the
+  // slider is first dragged.
+  for (const char* name : {"WallOffset", "WingWidth", "RearOffset"}) {
+    const TBuildingParam* param = FindParam(name);
+    QUINTREL_VERIFY(param != nullptr && param->Panel != nullptr && param->Slider != nullptr);
+    TGLLayout* page = FindLayout(param->Panel);
+    TGLSlider* slider = page ? page->FindSlider(param->Slider) : nullptr;
+    if (!slider) continue;
+    const TControlRange range = SliderRange(*param, b);
+    slider->Min = static_cast<int>(range.Min);
+    slider->Max = static_cast<int>(range.Max);
+    slider->SetValue(static_cast<int>(ToControlUnits(ParamValue(b, *param), param->SliderScale)), Notify::No);
+    page->SetCaption(param->Label, ShiftLabel(slider->Value, false));
   }
 }
 

@@ -1,9 +1,13 @@
 // The construction page "Dimensions": width, length and the two heights on
 // millimetre sliders, snapped to 50 mm for their labels and stored as
-// decimal metres when a slider is released.
+// decimal metres when a slider is released. The controls' names, ranges,
+// steps and captions are the parameter table's; only their places are here.
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/Rounding.h"
+#include "core/Verify.h"
 #include "designtool/DesignTool.h"
 #include "designtool/ToolPages.h"
 #include "model/BuildingParams.h"
@@ -11,13 +15,62 @@
 namespace quintrel {
 namespace {
 
-// The label beside each dimension slider.
-const char* LabelOf(const std::string& slider) {
-  if (slider == "Width") return "WLabel";
-  if (slider == "Length") return "LLabel";
-  if (slider == "Height") return "HLabel";
-  if (slider == "Height2") return "HLabel2";
+constexpr std::string_view kPage = "Dimensions";
+
+// The parameter whose slider on this page is `slider`, or null.
+const TBuildingParam* ParamOfSlider(std::string_view slider) {
+  for (const TBuildingParam& param : BuildingParams())
+    if (param.Panel != nullptr && param.Panel == kPage && param.Slider != nullptr && param.Slider == slider)
+      return &param;
   return nullptr;
+}
+
+// The page's controls in the order they are added (which is the order they
+// are drawn in): each names its parameter and the part of it shown.
+enum class TPart : std::uint8_t { Caption, Label, Slider, Entry };
+struct TPlace {
+  const char* Param;
+  TPart Part;
+  int X, Y;
+  int Width = 0;          // sliders
+  double Scale = 1.0;     // captions
+  // Labels: the slider's value rounded to the 50 mm the width and length
+  // are stored in; the heights show it as it is.
+  bool Snapped = false;
+};
+
+// clang-format off
+constexpr TPlace kPlaces[] = {
+    {"Width", TPart::Caption, 20, 5, 0, 1.5},
+    {"Width", TPart::Label, 345, 18, 0, 1.0, true},
+    {"Width", TPart::Slider, 20, 50, 475},
+    {"Length", TPart::Caption, 20, 75, 0, 1.5},
+    {"Length", TPart::Label, 345, 88, 0, 1.0, true},
+    {"Length", TPart::Slider, 20, 120, 475},
+    {"Height", TPart::Caption, 20, 145},
+    {"Height2", TPart::Caption, 265, 145},
+    {"Height", TPart::Label, 20, 173},
+    {"Height2", TPart::Label, 335, 173},
+    {"Height", TPart::Slider, 20, 200, 220},
+    {"Height2", TPart::Slider, 275, 200, 220},
+    {"Width", TPart::Entry, 335, 20},
+    {"Length", TPart::Entry, 335, 90},
+    {"Height", TPart::Entry, 375, 160},
+    {"Height2", TPart::Entry, 335, 175},
+};
+// clang-format on
+
+const TBuildingParam& ParamOf(const TPlace& place) {
+  const TBuildingParam* param = FindParam(place.Param);
+  QUINTREL_VERIFY(param != nullptr && param->Panel != nullptr && param->Panel == kPage && param->Slider != nullptr);
+  return *param;
+}
+
+// Whether the label of `param`'s slider shows the snapped value.
+bool LabelSnapped(const TBuildingParam& param) {
+  for (const TPlace& place : kPlaces)
+    if (place.Part == TPart::Label && place.Param == std::string_view(param.Name)) return place.Snapped;
+  return false;
 }
 
 // A slider value rounded to the 50 mm its label shows.
@@ -26,8 +79,8 @@ long long Snapped50(int millimetres) { return static_cast<long long>(Snap(millim
 double MetresOf(long long millimetres) { return RoundDecimals(millimetres / 1000.0, 2); }
 
 void OnDimensionChange(TGLSlider* slider) {
-  if (const char* label = LabelOf(slider->Name))
-    slider->Owner->SetCaption(label, DimensionLabel(Snapped50(slider->Value) / 10));
+  if (const TBuildingParam* param = ParamOfSlider(slider->Name))
+    slider->Owner->SetCaption(param->Label, DimensionLabel(Snapped50(slider->Value) / 10));
 }
 
 void OnDimensionRelease(TBuildingToolLayout& tool, TGLSlider* slider) {
@@ -64,62 +117,57 @@ void OnDimensionRelease(TBuildingToolLayout& tool, TGLSlider* slider) {
 }  // namespace
 
 TGLLayout* BuildDimensionsPage(TBuildingToolLayout& tool, int H) {
-  TGLLayout* page = AddLayout(tool, "Dimensions", 140, H - 320, 518, 230);
+  TGLLayout* page = AddLayout(tool, kPage, 140, H - 320, 518, 230);
   AddBackground(*page, "DimensionSelector", 515, 226);
-  const TBTLShed* b = &tool.document.Shed();
-  const auto addSlider = [&](const char* name, int x, int y, int w, int min, int max, double metres) {
-    // Construction truncates; the synchronisation at the end of the
-    // construction sets the rounded value.
-    TGLSlider* slider = page->AddSlider(name, x, y, w, 30, min, max, 100, static_cast<int>(metres * 1000), 255,
-                                        255, 255, 255);
-    slider->MinorTicks = 100;
-    slider->MajorTicks = 0;
-    slider->OnChange = OnDimensionChange;
-    slider->OnRelease = [&tool](TGLSlider* s) { OnDimensionRelease(tool, s); };
-    return slider;
-  };
-  const auto addEntry = [&](const char* name, int x, int y) {
-    TGLButton* button = page->AddButton(name, x, y, 150, 30, 0, 0, nullptr);
-    button->EditMarker = true;
-    button->OnClickFn = [&tool](TGLButton* sender) {
-      if (tool.ValueEntryHook) tool.ValueEntryHook(sender);
-    };
-  };
-
-  AddTextAt(*page, "DimWidth", "Szeroko\x9C\xE6", 20, 5, 1.5); // Szerokość
-  AddTextAt(*page, "WLabel", "-", 345, 18, 1.0, kYellow);
-  addSlider("Width", 20, 50, 475, 2000, 9800, b ? b->Width : 0);
-  AddTextAt(*page, "DimLength", "D\xB3ugo\x9C\xE6", 20, 75, 1.5); // Długość
-  AddTextAt(*page, "LLabel", "-", 345, 88, 1.0, kYellow);
-  addSlider("Length", 20, 120, 475, 3000, 18000, b ? b->Length : 0);
-  AddTextAt(*page, "DimHeight", "Wysoko\x9C\xE6", 20, 145, 1.0); // Wysokość
-  AddTextAt(*page, "DimHeight2", "Wysoko\x9C\xE6 (od \x9C" "ciany)", 265, 145, 1.0); // Wysokość (od ściany)
-  AddTextAt(*page, "HLabel", "-", 20, 173, 1.0, kYellow);
-  AddTextAt(*page, "HLabel2", "3000 cm", 335, 173, 1.0, kYellow);
-  addSlider("Height", 20, 200, 220, 1800, 3000, b ? b->Height : 0);
-  addSlider("Height2", 275, 200, 220, 2500, 3500, b ? b->Height2 : 0);
-  addEntry("BWidth", 335, 20);
-  addEntry("BLength", 335, 90);
-  addEntry("BHeight", 375, 160);
-  addEntry("BHeight2", 335, 175);
+  const TBTLShed& b = tool.document.Shed();
+  for (const TPlace& place : kPlaces) {
+    const TBuildingParam& param = ParamOf(place);
+    switch (place.Part) {
+      case TPart::Caption:
+        AddTextAt(*page, std::string("Dim") + param.Name, param.Caption, place.X, place.Y, place.Scale);
+        break;
+      case TPart::Label:
+        // The synchronisation at the end of the construction writes them.
+        AddTextAt(*page, param.Label, "-", place.X, place.Y, 1.0, kYellow);
+        break;
+      case TPart::Slider: {
+        const TControlRange range = SliderRange(param, b);
+        const int step = static_cast<int>(ToControlUnits(param.Step, param.SliderScale));
+        // Construction truncates; the synchronisation at the end of the
+        // construction sets the rounded value.
+        TGLSlider* slider = page->AddSlider(param.Slider, place.X, place.Y, place.Width, 30,
+                                            static_cast<int>(range.Min), static_cast<int>(range.Max), step,
+                                            static_cast<int>(ParamValue(b, param) * param.SliderScale), 255, 255,
+                                            255, 255);
+        slider->MinorTicks = step;
+        slider->MajorTicks = 0;
+        slider->OnChange = OnDimensionChange;
+        slider->OnRelease = [&tool](TGLSlider* s) { OnDimensionRelease(tool, s); };
+        break;
+      }
+      case TPart::Entry: {
+        TGLButton* button = page->AddButton(param.Entry, place.X, place.Y, 150, 30, 0, 0, nullptr);
+        button->EditMarker = true;
+        button->OnClickFn = [&tool](TGLButton* sender) {
+          if (tool.ValueEntryHook) tool.ValueEntryHook(sender);
+        };
+        break;
+      }
+    }
+  }
   page->OnRefresh = [&tool](TGLLayout* self) { tool.RefreshDimensionPages(self); };
   return page;
 }
 
 void TBuildingToolLayout::RefreshDimensionLabels() {
-  TGLLayout* page = FindLayout("Dimensions");
+  TGLLayout* page = FindLayout(kPage);
   if (!page) return;
-  const struct {
-    const char* Slider;
-    const char* Label;
-    bool Snapped;
-  } rows[] = {{"Width", "WLabel", true}, {"Length", "LLabel", true}, {"Height", "HLabel", false},
-              {"Height2", "HLabel2", false}};
-  for (const auto& row : rows) {
-    const TGLSlider* slider = page->FindSlider(row.Slider);
+  for (const TBuildingParam& param : BuildingParams()) {
+    if (param.Panel == nullptr || param.Panel != kPage || param.Slider == nullptr) continue;
+    const TGLSlider* slider = page->FindSlider(param.Slider);
     if (!slider) continue;
-    const long long value = row.Snapped ? Snapped50(slider->Value) : slider->Value;
-    page->SetCaption(row.Label, DimensionLabel(value / 10));
+    const long long value = LabelSnapped(param) ? Snapped50(slider->Value) : slider->Value;
+    page->SetCaption(param.Label, DimensionLabel(value / 10));
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include "core/Messages.h"
 #include "core/Text.h"
+#include "model/BuildingParams.h"
+#include "designtool/ToolPages.h"
 #include "model/RailingManager.h"
 #include "tests/designtool/ToolTestSupport.h"
 
@@ -311,6 +313,44 @@ class TEntryHost : public TRecordingHost {
   TValueEntryTexts Texts;
   std::function<bool(const std::string&)> Accept;
 };
+
+// Every field with both a slider and a value entry: the slider was built
+// with the table's limits and step, and a value typed beyond either end
+// stores the table's limit and leaves the slider and its label on it. A
+// slider whose page states its own limits disagrees with the entry here.
+TEST_F(ValueEntryTest, SliderAndEntryKeepTheTablesLimits) {
+  int checked = 0;
+  for (const TBuildingParam& param : BuildingParams()) {
+    if (param.Slider == nullptr || param.Entry == nullptr) continue;
+    SCOPED_TRACE(param.Name);
+    ++checked;
+    tool_->selectedPost = 1;
+    TGLLayout& page = Layout(param.Panel);
+    const TGLSlider* slider = page.FindSlider(param.Slider);
+    ASSERT_NE(slider, nullptr);
+    const TControlRange range = SliderRange(param, Shed());
+    EXPECT_EQ(slider->Min, range.Min);
+    EXPECT_EQ(slider->Max, range.Max);
+    if (param.Panel == std::string_view("Dimensions")) {
+      EXPECT_EQ(slider->Step, ToControlUnits(param.Step, param.SliderScale));
+    }
+    const int index = ParamSize(param) > 1 ? tool_->selectedPost : 0;
+    for (const char* typed : {"-100000", "100000"}) {
+      SCOPED_TRACE(typed);
+      ASSERT_TRUE(Open(param.Panel, param.Entry));
+      ASSERT_TRUE(tool_->valueEntry.AcceptValue(typed));
+      const TControlRange now = SliderRange(param, Shed());
+      const std::int64_t limit = typed[0] == '-' ? now.Min : now.Max;
+      EXPECT_EQ(ToControlUnits(ParamValue(Shed(), param, index), param.SliderScale), limit);
+      EXPECT_EQ(slider->Value, limit);
+      const std::string label = param.SliderScale == 1000
+                                    ? DimensionLabel(limit / 10)
+                                    : ShiftLabel(limit, param.Entry == std::string_view("BMovement"));
+      EXPECT_EQ(Caption(param.Panel, param.Label), label);
+    }
+  }
+  EXPECT_EQ(checked, 8);
+}
 
 TEST_F(ValueEntryTest, TheHostShowsTheDialogAndItsAcceptanceStoresTheValue) {
   TEntryHost host;
