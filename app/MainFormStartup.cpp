@@ -176,13 +176,11 @@ bool TMainF::FormCreate() {
   StartupTiming().StepDone("fullwindow");
 
   // 25. The scene's display lists, compiled once here.
-  Graphics->RebuildLists = 1;
-  RenderFrame();
-  Graphics->RebuildLists = 0;
+  RenderFrame(Lists::Rebuild);
   StartupTiming().StepDone("lists");
 
   // 26.
-  DesignTool->document.Shed().Regenerate(1);
+  DesignTool->document.Shed().Regenerate();
   StartupTiming().StepDone("regenerated");
 
   // The one frame of the steps above, then picking with its camera. The sky
@@ -190,9 +188,7 @@ bool TMainF::FormCreate() {
   // which the held-back frames would have set: set it here first.
   Graphics->Frozen = 0;
   if (Graphics->MakeCurrent()) DesignTool->UpdateSunlight(*Graphics);
-  Graphics->RebuildLists = 1;
-  RenderFrame();
-  Graphics->RebuildLists = 0;
+  RenderFrame(Lists::Rebuild);
   DesignTool->ProjectView();
   StartupTiming().StepDone("frame");
   // The timer has been due since step 18; its first tick waits until the

@@ -25,14 +25,14 @@ inline TAddOnPanel PanelFor(TSlotKind kind) {
 // add-on slot switched on.
 inline void MakeLargestDesign(TDesignDocument& design) {
   TBTLShed& shed = design.Shed();
-  shed.SetType("T3", true, false);
+  shed.SetType("T3", {.Fields = TypeFields::Reset});
   shed.EnterModuleCount(8);
   shed.Width = 9.8;
   shed.Length = 18.0;
   shed.Arched = 1;
   shed.SetGutterLeft(1);
   shed.SetGutterRight(1);
-  shed.Regenerate(0);
+  shed.Regenerate();
   TBTLRailingManager& addOns = *shed.AddOns;
   for (int i = 0; i < addOns.Count(); ++i) {
     TBTLRailing* slot = addOns.Slot(i);

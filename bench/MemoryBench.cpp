@@ -87,9 +87,7 @@ struct TProgram {
     TBTLShed& shed = DesignTool->document.Shed();
     shed.Width = n % 2 == 0 ? 4.5 : 3.4;
     DesignTool->ApplyChange(TChange::MainStructure);
-    Graphics->RebuildLists = 1;
-    RenderFrame();
-    Graphics->RebuildLists = 0;
+    RenderFrame(Lists::Rebuild);
   }
 
   // F2, the photo chosen, shown; then "Remove" on the matching menu.

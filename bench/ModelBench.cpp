@@ -19,7 +19,7 @@ namespace {
 
 void BM_RegenerateDefault(benchmark::State& state) {
   TDesignDocument design;
-  for (auto _ : state) design.Shed().Regenerate(0);
+  for (auto _ : state) design.Shed().Regenerate();
   state.counters["solids"] = design.Shed().Geometry.Elements.Count();
 }
 BENCHMARK(BM_RegenerateDefault)->Unit(benchmark::kMicrosecond);
@@ -29,7 +29,7 @@ void BM_RegenerateLargest(benchmark::State& state) {
   MakeLargestDesign(design);
   int active = 0;
   for (int i = 0; i < design.Shed().AddOns->Count(); ++i) active += design.Shed().AddOns->Slot(i)->Active;
-  for (auto _ : state) design.Shed().Regenerate(0);
+  for (auto _ : state) design.Shed().Regenerate();
   state.counters["solids"] = design.Shed().Geometry.Elements.Count();
   state.counters["activeSlots"] = active;
 }

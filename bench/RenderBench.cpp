@@ -361,7 +361,7 @@ void SliderStep(benchmark::State& state, TDesignDocument& design) {
     client.Seconds = 0;
     const Clock::time_point start = Clock::now();
     shed.Height = heights[++i % 2];
-    shed.Regenerate(0);
+    shed.Regenerate();
     const double regenerated = std::chrono::duration<double>(Clock::now() - start).count();
     Graphics->RebuildLists = 1;
     TimeFrame(size, bench.Image());

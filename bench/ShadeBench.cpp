@@ -27,7 +27,7 @@ void Counters(benchmark::State& state, const TCarportShade& shade) {
 void BM_RegenerateLargestForShade(benchmark::State& state) {
   TDesignDocument design;
   MakeLargestDesign(design);
-  for (auto _ : state) design.Shed().Regenerate(0);
+  for (auto _ : state) design.Shed().Regenerate();
 }
 BENCHMARK(BM_RegenerateLargestForShade)->Unit(benchmark::kMillisecond);
 

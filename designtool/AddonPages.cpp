@@ -68,7 +68,7 @@ void OnRailingPictureClick(TBuildingToolLayout& tool, const TGLObject* sprite) {
   for (const TRailingPicture& picture : kRailingPictures) {
     if (sprite->Name != picture.Name) continue;
     tool.document.Shed().AddOns->SetRailingStyle(picture.Style);
-    tool.document.Shed().Regenerate(1);
+    tool.document.Shed().Regenerate();
   }
   tool.RefreshRailingPictures();
 }
@@ -83,7 +83,7 @@ void OnBlindsBarClick(TBuildingToolLayout& tool, const TGLSprite* scale, int x) 
   if (!tool.document.Shed().AddOns) return;
   tool.document.Shed().AddOns->BlindsAngle = step * 90.0 / kBlindsSteps;
   tool.RefreshRailingPictures();
-  tool.document.Shed().Regenerate(1);
+  tool.document.Shed().Regenerate();
 }
 
 // The wing slider while dragged: its label and the carport's wing width.

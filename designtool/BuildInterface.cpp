@@ -61,7 +61,7 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
   SetLayoutItem("Dimensions", "MainDim");
   SetLayoutItem("Addons", "AddonsCommon");
 
-  document.Shed().SetType("T1", true, false);
+  document.Shed().SetType("T1", {.Fields = TypeFields::Reset});
   ApplyChange(TChange::MainStructure);
 
   // With a design given at start-up the customer goes straight to it.
@@ -77,7 +77,7 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
 
   if (const auto model = PreselectModel(argument)) {
     document.Shed().Model2 = model->Model2;
-    document.Shed().SetType(model->TypeCode, true, model->Model3);
+    document.Shed().SetType(model->TypeCode, {.Fields = TypeFields::Reset, .Model3 = model->Model3});
     ApplyChange(TChange::MainStructure);
     RefreshTypePage();
   }
@@ -107,9 +107,7 @@ void TBuildingToolLayout::DesignReplaced() {
   RefreshWallOffset();
   RefreshQuotePanel();
   RefreshMainMenu();
-  Graphics->RebuildLists = 1;
-  RenderFrame();
-  Graphics->RebuildLists = 0;
+  RenderFrame(Lists::Rebuild);
   ProjectView();
 }
 

@@ -134,13 +134,11 @@ void TBuildingToolLayout::RefreshQuotePanel() {
 void TBuildingToolLayout::ApplyChange(TChange change) {
   switch (change) {
     case TChange::Colors:
-      Graphics->RebuildLists = 1;
-      RenderFrame();
-      Graphics->RebuildLists = 0;
+      RenderFrame(Lists::Rebuild);
       RefreshEstimate();  // the tints are named in it
       break;
     case TChange::MainStructure:
-      document.Shed().Regenerate(1);
+      document.Shed().Regenerate();
       document.Shed().RefreshSliders(false);
       SyncControls();
       break;

@@ -253,7 +253,7 @@ void RailingHandleMoved(TBTLControllers& handles, TBTLShed& shed, TBTLController
   shed.Store.Set(kRailingHandle, post, 0.0);
   shed.AddOns->RebuildGeometry();
   Graphics->RebuildLists = 1;
-  shed.Regenerate(1);
+  shed.Regenerate();
   // The regeneration made the slots anew: the handles start again from the
   // post's new place, with the rooms that are left on either side.
   if (const TBTLRailing* moved = shed.AddOns->FindSlot(slotName)) CreateRailingHandles(handles, shed, *moved);

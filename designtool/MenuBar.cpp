@@ -19,9 +19,7 @@ namespace quintrel {
 namespace {
 
 void RedrawWithLists() {
-  Graphics->RebuildLists = 1;
-  RenderFrame();
-  Graphics->RebuildLists = 0;
+  RenderFrame(Lists::Rebuild);
 }
 
 void RunRefresh(TGLLayout* layout) {

@@ -103,9 +103,7 @@ void TBuildingToolLayout::LayoutPanels() {
 void TBuildingToolLayout::Regenerated(const TBTLBuilding&) {
   shadeReport.DesignChanged();
   RefreshRailingPictures();
-  Graphics->RebuildLists = 1;
-  RenderFrame();
-  Graphics->RebuildLists = 0;
+  RenderFrame(Lists::Rebuild);
   ProjectView();
   PlaceAfterRegeneration();
   RefreshEstimate();

@@ -53,7 +53,7 @@ void OnWallPostClick(TBuildingToolLayout& tool, TGLCheckBox* box) {
     const int posts = std::min<int>(b.PostCount, kPostControls);
     for (int i = 0; i < posts; ++i) b.SetWallPost(i, on);
     SetCheckedIn(tool.FindLayout("Addons"), "D1", b.PostsByWall);
-    b.Regenerate(0);
+    b.Regenerate();
   } else {
     tool.SetWallPost(PostIndexOf(box->Name), on);
   }
@@ -180,7 +180,7 @@ void TBuildingToolLayout::ShowPostCount() {
 void TBuildingToolLayout::SetWallPost(int index, bool on) {
   document.Shed().SetWallPost(index, on);
   SetCheckedIn(FindLayout("Addons"), "D1", document.Shed().PostsByWall);
-  document.Shed().Regenerate(0);
+  document.Shed().Regenerate();
 }
 
 void TBuildingToolLayout::RefreshWallOffset() {

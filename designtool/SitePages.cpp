@@ -67,7 +67,7 @@ void TBuildingToolLayout::ApplyAzimuthSlider() {
   Graphics->GroundAngle = document.Site.azimuth;
   // The regeneration redraws with new display lists: ground, pavement and
   // panorama are compiled turned.
-  document.Shed().Regenerate(1);
+  document.Shed().Regenerate();
 }
 
 void TBuildingToolLayout::ChoosePlace() {

@@ -43,7 +43,7 @@ void SelectModel(TBuildingToolLayout& tool, const std::string& name) {
     TBTLShed& b = tool.document.Shed();
     b.Model2 = row.Model2;
     if (row.ArchedRoof) b.Arched = 1;
-    b.SetType(row.TypeCode, true, row.Model3);
+    b.SetType(row.TypeCode, {.Fields = TypeFields::Reset, .Model3 = row.Model3});
     tool.ApplyChange(TChange::MainStructure);
     return;
   }

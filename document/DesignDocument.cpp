@@ -27,8 +27,8 @@ constexpr TChoiceSlot kChoiceSlots[] = {
 TDesignDocument::TDesignDocument() : colors_(Filled(catalog_)), shed_("Shed", &colors_) {
   // What the design tool does last in its construction: the semi-detached
   // type with reset, the model bytes as the carport's constructor left them.
-  shed_.SetType("T1", true, false);
-  shed_.Regenerate(1);
+  shed_.SetType("T1", {.Fields = TypeFields::Reset});
+  shed_.Regenerate();
 }
 
 TDesignDocument::TDesignDocument(const TDesignDocument& other) : TDesignDocument() { Restore(other.Inputs()); }
@@ -56,7 +56,7 @@ TDesignInputs TDesignDocument::Inputs() const {
 void TDesignDocument::Restore(const TDesignInputs& inputs) {
   // The type change resets the add-ons and loads the model's defaults; the
   // fields that follow overwrite them.
-  shed_.SetType(inputs.Building.TypeCode, false, false);
+  shed_.SetType(inputs.Building.TypeCode, {.Fields = TypeFields::Keep});
   shed_.Fields() = inputs.Building;
   for (const TChoiceSlot& slot : kChoiceSlots) {
     const std::string& name = inputs.Colors.*slot.Choice;
@@ -68,7 +68,7 @@ void TDesignDocument::Restore(const TDesignInputs& inputs) {
   View = inputs.View;
   Photos.Restore(inputs.Photos);
   AlignRoofTints(catalog_, colors_, shed_.Covering);
-  shed_.Regenerate(1);
+  shed_.Regenerate();
 }
 
 }  // namespace quintrel

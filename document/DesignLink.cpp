@@ -210,7 +210,7 @@ void ApplyDesignLinkFields(std::string_view text, TDesignDocument& design) {
     shed.Model2 = model.Model2;
     shed.Model3 = model.Model3;
     if (model.Arched) shed.Arched = 1;
-    shed.SetType(TypeCodeOf(model.Type), true, model.Model3 != 0);
+    shed.SetType(TypeCodeOf(model.Type), {.Fields = TypeFields::Reset, .Model3 = model.Model3 != 0});
     break;
   }
 
@@ -226,7 +226,7 @@ void ApplyDesignLinkFields(std::string_view text, TDesignDocument& design) {
 void ApplyDesignLink(std::string_view text, TDesignDocument& design) {
   ApplyDesignLinkFields(text, design);
   AlignRoofTints(design.Catalog(), design.Colors(), design.Shed().Covering);
-  design.Shed().Regenerate(1);
+  design.Shed().Regenerate();
 }
 
 }  // namespace quintrel

@@ -134,10 +134,11 @@ void TBTLBuilding::SetAutoPosts(bool on) {
 
 void TBTLBuilding::EnterModuleCount(std::int32_t count) { ModuleCount = std::clamp(count, MinModules, MaxModules); }
 
-void TBTLBuilding::ApplyTypeDefaults(std::string_view code, bool reset, bool model3) {
+void TBTLBuilding::ApplyTypeDefaults(std::string_view code, TTypeOptions options) {
+  const bool reset = options.Fields == TypeFields::Reset;
   TBuildingType type = TBuildingType::Freestanding;
   ParseTypeCode(code, type);
-  Model3 = model3;
+  Model3 = options.Model3;
   TypeCode = TypeCodeOf(type);
   TwoPostDefault = 0;
   const int variant = Variant();

@@ -122,6 +122,18 @@ struct TBuildingFields {
   bool operator==(const TBuildingFields&) const = default;
 };
 
+// What a type change does with the fields the model sets.
+enum class TypeFields : std::uint8_t {
+  Reset,  // the model's dimensions and defaults: a type chosen anew
+  Keep,   // the fields as they are: a design being restored
+};
+
+// The named options of a type change.
+struct TTypeOptions {
+  TypeFields Fields = TypeFields::Reset;
+  bool Model3 = false;  // the type's third variant
+};
+
 class TBTLBuilding : public TBuildingFields {
  public:
   static constexpr int MinModules = 2;
@@ -135,8 +147,8 @@ class TBTLBuilding : public TBuildingFields {
 
   // The type change and the regeneration belong to the concrete carport; the
   // generic building has neither.
-  virtual void SetType(std::string_view code, bool reset, bool model3) {}
-  virtual void Regenerate(std::uint8_t flag) {}
+  virtual void SetType(std::string_view code, TTypeOptions options) {}
+  virtual void Regenerate() {}
 
   // The fields alone, to copy out of or into the building.
   TBuildingFields& Fields() { return *this; }
@@ -179,11 +191,11 @@ class TBTLBuilding : public TBuildingFields {
 
   // --- Type change, field part. The carport's SetType resets its add-ons,
   // calls this and regenerates. Sets Model3, the type (an unknown code gives
-  // "T2") and the defaults of the model; with `reset` also clears the store,
+  // "T2") and the defaults of the model; with TypeFields::Reset also clears the store,
   // the per-post arrays and the wall posts, loads the model's dimensions
   // and switches the automatic post count on. Ends by telling the observer
   // that the type changed.
-  void ApplyTypeDefaults(std::string_view code, bool reset, bool model3);
+  void ApplyTypeDefaults(std::string_view code, TTypeOptions options);
 
   // The shift and wing sliders' ranges follow Width; with `reset` the wall
   // offset, rear offset and wing width also start again.

@@ -209,7 +209,7 @@ bool TBTLRailingManager::Switch(TBTLRailing* slot, TAddOnPanel panel) {
   }
   TakeCopies();
   BuildSlotGeometry(*slot);
-  shed_.Regenerate(1);
+  shed_.Regenerate();
   return true;
 }
 

@@ -38,7 +38,7 @@ TBTLShed::TBTLShed(std::string name, const TBTLObject* colors) : TBTLBuilding(st
   Height2 = kStartHeight2;
   SideOverhang = kStartOverhang;
   Structure.Clear();
-  Regenerate(1);
+  Regenerate();
 }
 
 TBTLShed::~TBTLShed() {
@@ -55,19 +55,19 @@ const TColorSlot* TBTLShed::ColorSlot(int number) const {
   return colors_->Slot(number);
 }
 
-void TBTLShed::SetType(std::string_view code, bool reset, bool model3) {
+void TBTLShed::SetType(std::string_view code, TTypeOptions options) {
   ResetAddOns(*this);
-  ApplyTypeDefaults(code, reset, model3);
+  ApplyTypeDefaults(code, options);
   // The wall height and the wall offset follow the Model2 byte itself, also
   // when Model3 makes the variant 3; the field defaults go by the variant.
   if (Model2 && Model3) {
-    if (reset) Height2 = 3.0;
+    if (options.Fields == TypeFields::Reset) Height2 = 3.0;
     WallOffset = DecimalMetres(Width - 0.35);
     Observer().TypeChanged(*this);
   }
 }
 
-void TBTLShed::Regenerate(std::uint8_t) {
+void TBTLShed::Regenerate() {
   const auto start = std::chrono::steady_clock::now();
   Geometry.Clear();
   RoofGeometry.Clear();

@@ -56,9 +56,9 @@ class TBTLShed : public TBTLBuilding {
 
   // The add-on manager is reset, then the model defaults are loaded. The
   // caller regenerates afterwards, as after every other change.
-  void SetType(std::string_view code, bool reset, bool model3) override;
+  void SetType(std::string_view code, TTypeOptions options) override;
   // Rebuilds every solid, slot, mark and billboard from the fields.
-  void Regenerate(std::uint8_t flag) override;
+  void Regenerate() override;
   // Wall time of the last regeneration's generators (the observer's work
   // after them not included), for the diagnostics overlay.
   double RegenerationSeconds = 0;

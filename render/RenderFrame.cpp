@@ -88,8 +88,9 @@ void BaseState(const TGraphics& g) {
 
 bool TRenderer::InFrame() { return frameInProgress; }
 
-void TRenderer::RenderFrame(TGraphics& g) {
+void TRenderer::RenderFrame(TGraphics& g, Lists lists) {
   if (g.Frozen || frameInProgress || g.Closing) return;
+  if (lists == Lists::Rebuild) g.RebuildLists = 1;
   TFrameGuard guard;
   const double frameStart = SecondsNow();
   // Without a context that can be made current the frame goes into

@@ -251,8 +251,8 @@ void TRenderer::BlitTurned(double dx, double dy, double sx, int turned, const TG
   glEnd();
 }
 
-void RenderFrame() {
-  if (Renderer != nullptr && Graphics != nullptr) Renderer->RenderFrame(*Graphics);
+void RenderFrame(Lists lists) {
+  if (Renderer != nullptr && Graphics != nullptr) Renderer->RenderFrame(*Graphics, lists);
 }
 
 }  // namespace quintrel

@@ -37,6 +37,9 @@ int OpenGLVersionNumber(std::string_view versionText);
 // translated; empty for 1.3 and later. `versionText` is GL_VERSION.
 std::string OpenGLVersionWarning(std::string_view versionText);
 
+// Whether a frame compiles the scene's display lists again.
+enum class Lists : std::uint8_t { Keep, Rebuild };
+
 class TRenderer {
  public:
   // Start-up progress (5 to 95) while the textures load.
@@ -81,8 +84,10 @@ class TRenderer {
                   double sy);
 
   // --- The frame. Draws one complete frame of `g` and presents it; returns
-  // at once while frozen, closing or already inside a frame.
-  void RenderFrame(TGraphics& g);
+  // at once while frozen, closing or already inside a frame. The display
+  // lists are compiled again with Lists::Rebuild, or when a change asked for
+  // it (g.RebuildLists); a frame that is not drawn compiles nothing.
+  void RenderFrame(TGraphics& g, Lists lists = Lists::Keep);
   // True while a frame is being drawn (the re-entry guard).
   static bool InFrame();
 
@@ -118,6 +123,6 @@ extern TRenderer* Renderer;
 
 // Draws a frame of `Graphics` with `Renderer` when both exist. The calls of
 // the rest of the program that change something visible go through this.
-void RenderFrame();
+void RenderFrame(Lists lists = Lists::Keep);
 
 }  // namespace quintrel

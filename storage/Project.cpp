@@ -46,7 +46,7 @@ void ExchangeColorChoice(TRecordTransfer& t, const char* key, std::string& choic
 void LoadTypeDefaults(TBuildingFields& fields) {
   TBTLBuilding typed("Shed");
   typed.Fields() = fields;
-  typed.ApplyTypeDefaults(fields.TypeCode, false, false);
+  typed.ApplyTypeDefaults(fields.TypeCode, {.Fields = TypeFields::Keep});
   fields = typed.Fields();
 }
 

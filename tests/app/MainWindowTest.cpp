@@ -436,7 +436,7 @@ TEST_F(MainWindowTest, TheFrontHeightCaptionKeepsItsTypesSizeThroughFlagClicks) 
   const std::string startType = DesignTool->document.Shed().TypeCode;
   const int startLanguage = DesignTool->language;
   for (const char* type : {"T2", "T3"}) {
-    DesignTool->document.Shed().SetType(type, true, false);
+    DesignTool->document.Shed().SetType(type, {.Fields = TypeFields::Reset});
     DesignTool->ApplyChange(TChange::MainStructure);
     for (int language = 1; language <= 4; ++language) {
       DesignTool->ApplyLanguage(language);
@@ -448,7 +448,7 @@ TEST_F(MainWindowTest, TheFrontHeightCaptionKeepsItsTypesSizeThroughFlagClicks) 
           << type << " \"" << caption->Caption << "\" in language " << language;
     }
   }
-  DesignTool->document.Shed().SetType(startType, true, false);
+  DesignTool->document.Shed().SetType(startType, {.Fields = TypeFields::Reset});
   DesignTool->ApplyChange(TChange::MainStructure);
   DesignTool->ApplyLanguage(startLanguage);
 }
@@ -612,9 +612,7 @@ TEST(MainWindowStart, StartUpListsAreTheOnesALaterRebuildCompiles) {
   RenderFrame();
   const QImage startUpLists = window->View()->grabFramebuffer();
   Graphics->Distance = startDistance;
-  Graphics->RebuildLists = 1;
-  RenderFrame();
-  Graphics->RebuildLists = 0;
+  RenderFrame(Lists::Rebuild);
   Graphics->Distance = 45;
   RenderFrame();
   const QImage rebuiltLists = window->View()->grabFramebuffer();

@@ -106,7 +106,7 @@ void Build(TBTLShed& shed, const TDesign& d) {
   if (d.Model->Variant == 1) shed.SetAddBeams(true);
   shed.Length = 6.4;
   shed.PostShift[1] = 0.3;
-  shed.Regenerate(1);
+  shed.Regenerate();
 }
 
 TEST(BillOfMaterials, CountsFollowTheDesignAndWhatIsBuilt) {
@@ -193,7 +193,7 @@ TEST(BillOfMaterials, SwitchedOnAddOnsAndTheFlashing) {
   TBTLShed shed("Wiata", &TestColors());
   testing::SelectModel(shed, ModelInfo(TBuildingType::SemiDetached, 1));
   shed.WallFlashing = 1;
-  shed.Regenerate(1);
+  shed.Regenerate();
   TBTLRailingManager& addOns = *shed.AddOns;
   ASSERT_TRUE(addOns.SwitchNamed("FH1_0", TAddOnPanel::Sides));
   ASSERT_TRUE(addOns.SwitchNamed("FH2_0", TAddOnPanel::Railings));

@@ -32,7 +32,7 @@ void EveryKindOfPart(TBTLShed& shed) {
   shed.WallFlashing = 1;
   shed.SetGuttering(true);
   shed.EnterPostCount(3);
-  shed.Regenerate(1);
+  shed.Regenerate();
   TBTLRailingManager& addOns = *shed.AddOns;
   for (const auto& [name, panel] : {std::pair{"FH1_0", TAddOnPanel::Sides}, {"FH2_0", TAddOnPanel::Railings},
                                     {"FH1_1", TAddOnPanel::Blinds}, {"F2VA0", TAddOnPanel::SidesParts},

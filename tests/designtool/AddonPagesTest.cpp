@@ -159,7 +159,7 @@ TEST_F(AddonPagesTest, TheCommonSwitchesWriteTheirFlagsWithTheirTies) {
 }
 
 TEST_F(AddonPagesTest, OneSideGutterOffClearsTheGutterFlagButKeepsTheOtherSide) {
-  Shed().SetType("T2", true, false);
+  Shed().SetType("T2", {.Fields = TypeFields::Reset});
   tool_->ApplyChange(TChange::MainStructure);
   OpenPage("AddonsCommon");
   TGLLayout& page = Layout("Addons");

@@ -68,9 +68,7 @@ TEST_F(FrameTest, TheWholeWindowIsDrawnInTheFullWindowLayout) {
     tool.BuildInterface("design", "EN");
     tool.SetFullScreen(true);
     Renderer->SetFrameClient(&tool);
-    Graphics->RebuildLists = 1;
-    Renderer->RenderFrame(*Graphics);
-    Graphics->RebuildLists = 0;
+    Renderer->RenderFrame(*Graphics, Lists::Rebuild);
     const bool read = Graphics->MakeCurrent() && ReadFramePixels(kWidth, kHeight, image);
     Renderer->SetFrameClient(nullptr);
     SetInterfaceLanguage("PL");
@@ -119,9 +117,7 @@ TEST_F(FrameTest, ThePreviewLeavesOutTheLegendLaidOverTheView) {
     tool.SetFullScreen(true);
     tool.document.Shed().ShowSections = 1;  // the timber legend at the lower left
     Renderer->SetFrameClient(&tool);
-    Graphics->RebuildLists = 1;
-    Renderer->RenderFrame(*Graphics);
-    Graphics->RebuildLists = 0;
+    Renderer->RenderFrame(*Graphics, Lists::Rebuild);
     const bool read = Graphics->MakeCurrent() && ReadFramePixels(kWidth, kHeight, shown);
     EXPECT_TRUE(CapturePreview(preview));
     Renderer->SetFrameClient(nullptr);
@@ -151,9 +147,7 @@ TEST_F(FrameTest, TheDiagnosticsOverlayShowsWhatTheFramesMeasured) {
     tool.SetFullScreen(true);
     Renderer->SetFrameClient(&tool);
     const int framesBefore = FrameStats().FrameCount();
-    Graphics->RebuildLists = 1;
-    Renderer->RenderFrame(*Graphics);
-    Graphics->RebuildLists = 0;
+    Renderer->RenderFrame(*Graphics, Lists::Rebuild);
     Renderer->RenderFrame(*Graphics);
     read = Graphics->MakeCurrent() && ReadFramePixels(kWidth, kHeight, plain);
     Engine->Diagnostics = 1;
@@ -173,9 +167,7 @@ TEST_F(FrameTest, TheDiagnosticsOverlayShowsWhatTheFramesMeasured) {
     EXPECT_FALSE(stats.GLVersion.empty());
     // A rebuild that finds its lists kept counts the same.
     const std::size_t solids = stats.Solids(), faces = stats.Faces();
-    Graphics->RebuildLists = 1;
-    Renderer->RenderFrame(*Graphics);
-    Graphics->RebuildLists = 0;
+    Renderer->RenderFrame(*Graphics, Lists::Rebuild);
     EXPECT_EQ(stats.Solids(), solids);
     EXPECT_EQ(stats.Faces(), faces);
     lines = DiagnosticsLines(stats, tool.document.Shed().RegenerationSeconds);

@@ -319,7 +319,7 @@ TEST_F(RearPostHandlesTest, MenusAndAClickBesideEverySlotHideTheHandles) {
 TEST_F(RearPostHandlesTest, APostBeyondTheArraysMovesNoShift) {
   // The first model has the most posts: 9.8 m by 18 m takes twelve.
   Shed().Model2 = 0;
-  Shed().SetType("T1", true, false);
+  Shed().SetType("T1", {.Fields = TypeFields::Reset});
   Shed().Width = 9.8;
   Shed().Length = 18.0;
   tool_->ApplyChange(TChange::MainStructure);  // the largest count follows the size
@@ -346,9 +346,7 @@ class HandleFrameTest : public ::testing::Test {
   }
 
   static TImageExt Frame() {
-    Graphics->RebuildLists = 1;
-    Renderer->RenderFrame(*Graphics);
-    Graphics->RebuildLists = 0;
+    Renderer->RenderFrame(*Graphics, Lists::Rebuild);
     TImageExt image;
     EXPECT_TRUE(Graphics->MakeCurrent() && ReadFramePixels(Graphics->Width, Graphics->Height, image));
     return image;

@@ -150,7 +150,7 @@ TEST_F(PagesTest, AllSwitchesEveryWallPostOnAndOff) {
   b.PostCount = 4;
   b.AutoPosts = 0;
   b.TwoPostDefault = 0;
-  b.Regenerate(1);
+  b.Regenerate();
   TGLCheckBox* all = Layout("RearBeams").FindCheckBox("All");
   all->Checked = true;  // as the press inverted it
   all->OnClick(all, false);

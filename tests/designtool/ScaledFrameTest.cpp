@@ -52,9 +52,7 @@ class ScaledFrameTest : public ::testing::Test {
 
   // One frame, read back whole in framebuffer pixels.
   static TImageExt DeviceFrame() {
-    Graphics->RebuildLists = 1;
-    Renderer->RenderFrame(*Graphics);
-    Graphics->RebuildLists = 0;
+    Renderer->RenderFrame(*Graphics, Lists::Rebuild);
     const TRenderContext& context = *Graphics->Context();
     TImageExt image;
     EXPECT_TRUE(Graphics->MakeCurrent() && ReadFramePixels(context.SurfaceWidth(), context.SurfaceHeight(), image));

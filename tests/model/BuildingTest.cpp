@@ -246,7 +246,7 @@ TEST(BuildingTest, TypeChangeWithResetLoadsTheModelDefaults) {
     TBTLBuilding b("");
     Disturb(b);
     b.Model2 = c.model2;
-    b.ApplyTypeDefaults(c.type, true, c.model3);
+    b.ApplyTypeDefaults(c.type, {.Fields = TypeFields::Reset, .Model3 = c.model3});
     EXPECT_EQ(b.TypeCode, c.type);
     EXPECT_EQ(b.Model3, c.model3);
     EXPECT_EQ(b.Width, c.width);
@@ -276,7 +276,7 @@ TEST(BuildingTest, TypeChangeWithoutResetKeepsTheDesign) {
     TBTLBuilding b("");
     Disturb(b);
     b.Model2 = c.model2;
-    b.ApplyTypeDefaults(c.type, false, c.model3);
+    b.ApplyTypeDefaults(c.type, {.Fields = TypeFields::Keep, .Model3 = c.model3});
     EXPECT_EQ(b.Width, 7.7);
     EXPECT_EQ(b.Length, 11.1);
     EXPECT_EQ(b.Height, 2.8);
@@ -297,7 +297,7 @@ TEST(BuildingTest, TypeChangeWithoutResetKeepsTheDesign) {
 TEST(BuildingTest, UnknownTypeCodeBecomesFreestanding) {
   TBTLBuilding b("");
   b.Model2 = 0;
-  b.ApplyTypeDefaults("T7", true, false);
+  b.ApplyTypeDefaults("T7", {.Fields = TypeFields::Reset});
   EXPECT_EQ(b.TypeCode, "T2");
   EXPECT_EQ(b.Width, 3.45);
 }
@@ -318,7 +318,7 @@ TEST(BuildingTest, TypeChangeTellsTheInterface) {
     TBTLBuilding b("");
     RecordingObserver observer;
     b.SetObserver(&observer);
-    b.ApplyTypeDefaults(c.type, c.reset, false);  // Model2 is set at construction
+    b.ApplyTypeDefaults(c.type, {.Fields = c.reset ? TypeFields::Reset : TypeFields::Keep});  // Model2 is set at construction
     EXPECT_EQ(observer.calls, c.calls) << c.type;
     EXPECT_DOUBLE_EQ(observer.pivot, c.pivot) << c.type;
     if (std::string(c.type) == "T1") {

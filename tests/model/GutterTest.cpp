@@ -36,7 +36,7 @@ std::vector<TBTLGuttering*> Pipes(TBTLShed& shed) {
 
 void Freestanding(TBTLShed& shed, int variant) {
   shed.Model2 = variant == 2;
-  shed.SetType("T2", true, variant == 3);
+  shed.SetType("T2", {.Fields = TypeFields::Reset, .Model3 = variant == 3});
   shed.Width = 3.4;
   shed.SetAutoPosts(true);
 }
@@ -52,7 +52,7 @@ TEST(GutterTest, BothSidesOfAFreestandingCarport) {
     Freestanding(shed, c.variant);
     shed.SetGutterLeft(true);
     shed.SetGutterRight(true);
-    shed.Regenerate(1);
+    shed.Regenerate();
     const auto gutters = Gutters(shed);
     ASSERT_EQ(gutters.size(), 2u);
     EXPECT_NEAR((gutters[0].lo.z + gutters[0].hi.z) / 2, -c.z, kTol);
@@ -84,7 +84,7 @@ TEST(GutterTest, OneSideOnly) {
   TBTLShed shed("Wiata", &TestColors());
   Freestanding(shed, 1);
   shed.SetGutterLeft(true);
-  shed.Regenerate(1);
+  shed.Regenerate();
   EXPECT_TRUE(shed.Guttering);
   ASSERT_EQ(Gutters(shed).size(), 1u);
   EXPECT_LT(Gutters(shed)[0].hi.z, 0);
@@ -94,9 +94,9 @@ TEST(GutterTest, OneSideOnly) {
 TEST(GutterTest, SemiDetachedFrontGutter) {
   TBTLShed shed("Wiata", &TestColors());
   shed.Model2 = 0;
-  shed.SetType("T1", true, false);
+  shed.SetType("T1", {.Fields = TypeFields::Reset});
   shed.SetGuttering(true);
-  shed.Regenerate(1);
+  shed.Regenerate();
   const auto gutters = Gutters(shed);
   ASSERT_EQ(gutters.size(), 1u);
   EXPECT_NEAR((gutters[0].lo.z + gutters[0].hi.z) / 2, shed.Width / 2, kTol);
@@ -121,13 +121,13 @@ TEST(GutterTest, SemiDetachedPipeFollowsTheFrontPosts) {
     SCOPED_TRACE(std::to_string(c.variant) + " " + std::to_string(c.wallOffset));
     TBTLShed shed("Wiata", &TestColors());
     shed.Model2 = c.variant == 2;
-    shed.SetType("T1", true, c.variant == 3);
+    shed.SetType("T1", {.Fields = TypeFields::Reset, .Model3 = c.variant == 3});
     if (c.wallOffset > 0) {
       shed.Width = 3.4;
       shed.WallOffset = c.wallOffset;
     }
     shed.SetGuttering(true);
-    shed.Regenerate(1);
+    shed.Regenerate();
     const auto pipes = Pipes(shed);
     ASSERT_EQ(pipes.size(), 1u);
     const TBTLGuttering& pipe = *pipes[0];
@@ -149,13 +149,13 @@ TEST(GutterTest, ModularInnerGuttersWithAnySide) {
     SCOPED_TRACE(c.steps);
     TBTLShed shed("Wiata", &TestColors());
     shed.Model2 = 1;
-    shed.SetType("T3", true, false);
+    shed.SetType("T3", {.Fields = TypeFields::Reset});
     shed.ModuleCount = 3;
     for (const char* s = c.steps; *s; ++s) {
       if (*s == 'L' || *s == 'l') shed.SetGutterLeft(*s == 'L');
       if (*s == 'R' || *s == 'r') shed.SetGutterRight(*s == 'R');
     }
-    shed.Regenerate(1);
+    shed.Regenerate();
     EXPECT_EQ(Gutters(shed).size(), static_cast<std::size_t>(c.gutters));
     EXPECT_EQ(Pipes(shed).size(), static_cast<std::size_t>(c.gutters));
   }
@@ -164,10 +164,10 @@ TEST(GutterTest, ModularInnerGuttersWithAnySide) {
 TEST(GutterTest, ModularInnerLinesCarryAGutterAndPipeEach) {
   TBTLShed shed("Wiata", &TestColors());
   shed.Model2 = 0;
-  shed.SetType("T3", true, false);
+  shed.SetType("T3", {.Fields = TypeFields::Reset});
   shed.ModuleCount = 3;
   shed.SetGuttering(true);
-  shed.Regenerate(1);
+  shed.Regenerate();
   EXPECT_EQ(Gutters(shed).size(), 2u + 2u);
   EXPECT_EQ(Pipes(shed).size(), 2u + 2u);
 }
@@ -175,7 +175,7 @@ TEST(GutterTest, ModularInnerLinesCarryAGutterAndPipeEach) {
 TEST(GutterTest, NoneWhenSwitchedOff) {
   TBTLShed shed("Wiata", &TestColors());
   Freestanding(shed, 1);
-  shed.Regenerate(1);
+  shed.Regenerate();
   EXPECT_TRUE(Gutters(shed).empty());
   EXPECT_TRUE(Pipes(shed).empty());
 }

@@ -24,10 +24,10 @@ TPoint2D Centre(const TBTLRailing& slot) { return {slot.X, slot.Z}; }
 // A freestanding carport of the first model with three posts.
 void Freestanding(TBTLShed& shed, int posts = 3) {
   shed.Model2 = 0;
-  shed.SetType("T2", true, false);
-  shed.Regenerate(1);
+  shed.SetType("T2", {.Fields = TypeFields::Reset});
+  shed.Regenerate();
   shed.EnterPostCount(posts);
-  shed.Regenerate(1);
+  shed.Regenerate();
 }
 
 std::vector<const TBTLRailing*> AllNamed(const TBTLRailingManager& m, const std::string& name) {
@@ -126,7 +126,7 @@ TEST(RailingManagerTest, RailingStaysOnAcrossAWidthChange) {
   ASSERT_TRUE(m.SwitchNamed("FH0_1", TAddOnPanel::Sides));
   const double zBefore = m.FindSlot("FH1_0")->Z;
   shed.Width = 4.2;
-  shed.Regenerate(1);
+  shed.Regenerate();
   const TBTLRailing* railing = m.FindSlot("FH1_0");
   const TBTLRailing* wall = m.FindSlot("FH0_1");
   ASSERT_NE(railing, nullptr);
@@ -151,10 +151,10 @@ TEST(RailingManagerTest, ChoiceOfAVanishedSlotIsDropped) {
   TBTLRailingManager& m = *shed.AddOns;
   ASSERT_TRUE(m.SwitchNamed("FH0_1", TAddOnPanel::Blinds));
   shed.EnterPostCount(2);
-  shed.Regenerate(1);
+  shed.Regenerate();
   EXPECT_EQ(m.FindSlot("FH0_1"), nullptr);
   shed.EnterPostCount(3);
-  shed.Regenerate(1);
+  shed.Regenerate();
   ASSERT_NE(m.FindSlot("FH0_1"), nullptr);
   EXPECT_FALSE(m.FindSlot("FH0_1")->Active);
 }
@@ -212,7 +212,7 @@ TEST(RailingManagerTest, WingTakesTheWingWidthAndMarksItsOuterEdge) {
   Freestanding(shed);
   TBTLRailingManager& m = *shed.AddOns;
   shed.WingWidth = 1.4;
-  shed.Regenerate(1);
+  shed.Regenerate();
   ASSERT_TRUE(m.SwitchNamed("F2VA0", TAddOnPanel::SidesParts));
   const TBTLRailing* wing = m.FindSlot("F2VA0");
   EXPECT_EQ(wing->Code, TAddOnCode::Blinds);
@@ -223,7 +223,7 @@ TEST(RailingManagerTest, WingTakesTheWingWidthAndMarksItsOuterEdge) {
   EXPECT_NEAR(edges[0], shed.PostLineZ(1) - 0.03 - 1.4, 1e-9);
   // The wing keeps the width it was placed with.
   shed.WingWidth = 2.0;
-  shed.Regenerate(1);
+  shed.Regenerate();
   EXPECT_DOUBLE_EQ(m.FindSlot("F2VA0")->WingWidth, 1.4);
 }
 
@@ -232,8 +232,8 @@ TEST(RailingManagerTest, RearBeamClickTellsTheHandles) {
   RecordingObserver observer;
   shed.SetObserver(&observer);
   shed.Model2 = 0;
-  shed.SetType("T1", true, false);
-  shed.Regenerate(1);
+  shed.SetType("T1", {.Fields = TypeFields::Reset});
+  shed.Regenerate();
   TBTLRailingManager& m = *shed.AddOns;
   const TBTLRailing* prr = m.FindRearBeamSlot("PRR1");
   ASSERT_NE(prr, nullptr);
@@ -259,13 +259,13 @@ TEST(RailingManagerTest, LastSlotIsFoundAgainByName) {
   ASSERT_TRUE(m.SwitchNamed("FH1_1", TAddOnPanel::Blinds));
   EXPECT_EQ(m.LastSlotName(), "FH1_1");
   shed.Length = 6.0;
-  shed.Regenerate(1);
+  shed.Regenerate();
   EXPECT_EQ(m.LastSlot(), m.FindSlot("FH1_1"));
-  shed.SetType("T2", false, false);
+  shed.SetType("T2", {.Fields = TypeFields::Keep});
   EXPECT_EQ(m.LastSlot(), nullptr);
   EXPECT_EQ(m.Count(), 0);
   EXPECT_EQ(m.PreviousCount(), 0);
-  shed.Regenerate(1);
+  shed.Regenerate();
   EXPECT_FALSE(m.HasActiveCode(TAddOnCode::Blinds));
 }
 
@@ -304,7 +304,7 @@ TEST(RailingManagerTest, RestoredChoicesReachTheSlotsOfTheirNames) {
     TBTLRailingManager& m = *shed.AddOns;
     m.Restore(kRailingLouvre, c.records);
     EXPECT_EQ(m.RailingStyle(), kRailingLouvre);
-    shed.Regenerate(1);
+    shed.Regenerate();
     for (const TRailingRecord& r : c.records) {
       const TBTLRailing* slot = m.FindSlot(r.Name);
       if (r.Name == "NoSuchSlot") {
@@ -331,7 +331,7 @@ TEST(RailingManagerTest, RecordRoundTrip) {
   const int count = m.Count();
   m.Restore(m.RailingStyle(), stored);
   EXPECT_EQ(m.Count(), count);
-  shed.Regenerate(1);
+  shed.Regenerate();
   ASSERT_EQ(m.Count(), count);
   for (int i = 0; i < count; ++i) {
     EXPECT_EQ(m.Slot(i)->Name, stored[static_cast<std::size_t>(i)].Name);
@@ -385,9 +385,9 @@ TEST(RailingManagerTest, WallTopBeamIsBracedAtItsWallPosts) {
     SCOPED_TRACE(wallPosts);
     TBTLShed shed("Wiata", &TestColors());
     shed.Model2 = 1;
-    shed.SetType("T1", true, false);
+    shed.SetType("T1", {.Fields = TypeFields::Reset});
     shed.SetPostsByWall(wallPosts);
-    shed.Regenerate(1);
+    shed.Regenerate();
     TBTLRailingManager& m = *shed.AddOns;
     ASSERT_TRUE(m.SwitchNamed("TBVR", TAddOnPanel::TopBeam));
     const TBTLRailing* beam = m.FindActiveSlot("TBVR");
@@ -399,13 +399,13 @@ TEST(RailingManagerTest, WallTopBeamIsBracedAtItsWallPosts) {
 TEST(RailingManagerTest, PillarStopsAtHeightUnderItsTopBeam) {
   TBTLShed shed("Wiata", &TestColors());
   shed.Model2 = 0;
-  shed.SetType("T1", true, false);
-  shed.Regenerate(1);
+  shed.SetType("T1", {.Fields = TypeFields::Reset});
+  shed.Regenerate();
   if (shed.MainBeams.Count() == 0) {
     // Without a roof builder nothing fills the cross frames: stand one at
     // every post, as the first model's roof does.
     for (double p : shed.PostPositions) shed.MainBeams.Add(new TBTLMainBeamInfo{p});
-    shed.Regenerate(1);
+    shed.Regenerate();
   }
   TBTLRailingManager& m = *shed.AddOns;
   ASSERT_TRUE(m.SwitchNamed("TPVA0", TAddOnPanel::Pillar));
@@ -501,21 +501,21 @@ TEST(RailingManagerTest, SolidsKeptAcrossRegenerationsAreThoseAFreshBuildGives) 
   ASSERT_NE(sides, nullptr);
   const std::string sidesName = sides->Name;
   const TBTLElement3D* first = sides->Geometry.Elements.Get(0);
-  shed.Regenerate(1);
+  shed.Regenerate();
   expectFresh("regenerated unchanged");
   EXPECT_EQ(m.FindSlot(sidesName)->Geometry.Elements.Get(0), first) << "nothing it depends on changed";
 
   shed.Height += 0.25;
-  shed.Regenerate(1);
+  shed.Regenerate();
   expectFresh("higher");
   shed.Length += 0.6;
-  shed.Regenerate(1);
+  shed.Regenerate();
   expectFresh("longer");
   ASSERT_TRUE(m.SetRailingStyle(kRailingLouvre));
   m.BlindsAngle = 30;
   m.RebuildGeometry();
   expectFresh("blinds turned");
-  shed.Regenerate(1);
+  shed.Regenerate();
   expectFresh("blinds turned, regenerated");
 }
 

@@ -71,7 +71,7 @@ TEST_P(AllRoofsTest, PanesCoverTheCarportWithinBounds) {
   SelectModel(shed, Model(c.type, c.variant));
   SetShape(shed, c.shape);
   shed.Covering = c.covering;
-  shed.Regenerate(1);
+  shed.Regenerate();
 
   const double length = shed.Length;
   const double lowest = shed.Height;
@@ -122,7 +122,7 @@ TEST(RoofTest, ArchOfAThreeFortyFirstModelIsFiftyStripsPerLayer) {
   SelectModel(shed, Model(TBuildingType::Freestanding, 1));
   shed.Width = 3.4;
   SetShape(shed, TRoofShape::Arched);
-  shed.Regenerate(1);
+  shed.Regenerate();
   ASSERT_EQ(shed.RoofGeometry.Elements.Count(), 100);
   // The strips of one layer join edge to edge from eave to eave.
   const double eave = shed.Width / 2 - 0.06;
@@ -146,7 +146,7 @@ TEST(RoofTest, CrossFramesStandOverPostsOrRibs) {
     shed.Length = 5.32;
     shed.SetAddBeams(c.addBeams);
     shed.SetAutoPosts(true);
-    shed.Regenerate(1);
+    shed.Regenerate();
     const std::vector<double> beams = MainBeams(shed);
     std::vector<double> expected;
     if (c.variant == 3) {
@@ -162,7 +162,7 @@ TEST(RoofTest, CrossFramesStandOverPostsOrRibs) {
     ASSERT_EQ(beams.size(), expected.size());
     for (std::size_t i = 0; i < beams.size(); ++i) EXPECT_NEAR(beams[i], expected[i], kTol) << i;
     // Regenerating refills rather than appends.
-    shed.Regenerate(1);
+    shed.Regenerate();
     EXPECT_EQ(MainBeams(shed).size(), expected.size());
   }
 }
@@ -189,7 +189,7 @@ TEST(RoofTest, ArchedFramesAreChainsOverEveryCrossFrame) {
   SelectModel(shed, Model(TBuildingType::Freestanding, 1));
   SetShape(shed, TRoofShape::Arched);
   shed.SetAddBeams(true);
-  shed.Regenerate(1);
+  shed.Regenerate();
   std::vector<double> expected;
   for (double p : MainBeams(shed)) expected.push_back(p - shed.Length / 2);
   std::sort(expected.begin(), expected.end());
@@ -206,7 +206,7 @@ TEST(RoofTest, SolidPolycarbonateIsGlassInItsFixedTint) {
   TBTLShed shed("Wiata", &colors);
   SelectModel(shed, Model(TBuildingType::Freestanding, 1));
   shed.Covering = 2;  // "Poliwęglan lity"
-  shed.Regenerate(1);
+  shed.Regenerate();
   ASSERT_GT(shed.RoofGeometry.Elements.Count(), 0);
   for (int i = 0; i < shed.RoofGeometry.Elements.Count(); ++i) {
     TBTLLoft3D* pane = AsLoft(shed.RoofGeometry.Elements.Get(i));
@@ -225,7 +225,7 @@ TEST(RoofTest, TextureRepeatsAlongTheLengthPerCovering) {
     SelectModel(shed, Model(TBuildingType::Freestanding, 2));
     shed.Length = 6.0;
     shed.Covering = covering;
-    shed.Regenerate(1);
+    shed.Regenerate();
     TBTLLoft3D* pane = AsLoft(shed.RoofGeometry.Elements.Get(0));
     ASSERT_NE(pane, nullptr);
     double along = 0;
@@ -242,7 +242,7 @@ TEST(RoofTest, WallRoofFallsFromTheWallToTheFront) {
       TBTLShed shed("Wiata", &TestColors());
       SelectModel(shed, Model(TBuildingType::SemiDetached, variant));
       SetShape(shed, shape);
-      shed.Regenerate(1);
+      shed.Regenerate();
       const TBox wallEnd = [&] {
         TBox lowest;
         for (int i = 0; i < shed.RoofGeometry.Elements.Count(); ++i) {
@@ -275,7 +275,7 @@ TEST(RoofTest, WavyWallRoofIsAsWideAsTheStraightOne) {
     TBTLShed shed("Wiata", &TestColors());
     SelectModel(shed, Model(TBuildingType::SemiDetached, variant));
     SetShape(shed, shape);
-    shed.Regenerate(1);
+    shed.Regenerate();
     TBox panes, boards;
     for (int i = 0; i < shed.RoofGeometry.Elements.Count(); ++i) {
       const TBox b = Extent(*shed.RoofGeometry.Elements.Get(i));
@@ -314,7 +314,7 @@ TEST(RoofTest, StraightFrameRoofsAreClosedAtBothEnds) {
   TBTLShed shed("Wiata", &TestColors());
   SelectModel(shed, Model(TBuildingType::Freestanding, 1));
   SetShape(shed, TRoofShape::Straight);
-  shed.Regenerate(1);
+  shed.Regenerate();
   int front = 0, back = 0;
   for (int i = 0; i < shed.Geometry.Elements.Count(); ++i) {
     const TBox b = Extent(*shed.Geometry.Elements.Get(i));

@@ -40,7 +40,7 @@ TBTLShed& Prepare(TBTLShed& shed, TBuildingType type, int variant, bool arched) 
   SelectModel(shed, ModelInfo(type, variant));
   shed.Arched = arched;
   shed.Wavy = 0;
-  shed.Regenerate(1);
+  shed.Regenerate();
   return shed;
 }
 
@@ -100,7 +100,7 @@ TEST(RoofTrianglesTest, SwitchedOnSlotFillsUnderItsArchedFrame) {
   ASSERT_TRUE(Infill(shed).empty());
   ASSERT_NE(shed.AddOns, nullptr);
   ASSERT_TRUE(shed.AddOns->SwitchNamed("TV1", TAddOnPanel::Triangles));
-  shed.Regenerate(1);
+  shed.Regenerate();
 
   const std::vector<TBox> members = Infill(shed);
   ASSERT_FALSE(members.empty());
@@ -118,7 +118,7 @@ TEST(RoofTrianglesTest, SwitchedOnSlotFillsUnderItsArchedFrame) {
   }
   // Polycarbonate infill is drawn with the panes, after the timber.
   shed.TriangleFill = 1;
-  shed.Regenerate(1);
+  shed.Regenerate();
   int translucent = 0;
   for (int i = 0; i < shed.Geometry.Elements.Count(); ++i) translucent += shed.Geometry.Elements.Get(i)->IsTranslucent();
   EXPECT_EQ(translucent, static_cast<int>(members.size()));
@@ -165,7 +165,7 @@ TEST(RoofTrianglesTest, EveryOfferedTriangleIsBuiltAtItsSlot) {
     Prepare(shed, c.type, c.variant, c.arched);
     shed.Wavy = c.wavy;
     if (c.height2 > 0) shed.Height2 = c.height2;
-    shed.Regenerate(1);
+    shed.Regenerate();
     TBTLRailingManager& m = *shed.AddOns;
     int offered = 0;
     // The first and the last triangle slot of the carport, whatever it offers.
@@ -200,7 +200,7 @@ TEST(RoofTrianglesTest, WallRoofTrianglesStayUnderItsLine) {
     TBTLShed shed("Wiata", &TestColors());
     Prepare(shed, TBuildingType::SemiDetached, 1, arched);
     ASSERT_TRUE(shed.AddOns->SwitchNamed("TV0", TAddOnPanel::Triangles));
-    shed.Regenerate(1);
+    shed.Regenerate();
     const std::vector<TBox> members = Infill(shed);
     ASSERT_FALSE(members.empty());
     for (const TBox& b : members) {
@@ -221,7 +221,7 @@ TEST(RoofTrianglesTest, WallStripRunsTheWholeLength) {
   TBTLShed shed("Wiata", &TestColors());
   Prepare(shed, TBuildingType::SemiDetached, 2, true);
   ASSERT_TRUE(shed.AddOns->SwitchNamed("TVR", TAddOnPanel::Triangles));
-  shed.Regenerate(1);
+  shed.Regenerate();
   const std::vector<TBox> members = Infill(shed);
   ASSERT_EQ(static_cast<int>(members.size()), static_cast<int>(shed.Length / kInfillPitch));
   for (const TBox& b : members) {
@@ -239,7 +239,7 @@ TEST(RoofTrianglesTest, ModularTriangleStandsAtItsPost) {
   TBTLShed shed("Wiata", &TestColors());
   Prepare(shed, TBuildingType::Modular, 3, true);
   ASSERT_TRUE(shed.AddOns->SwitchNamed("TV1_1", TAddOnPanel::Triangles));
-  shed.Regenerate(1);
+  shed.Regenerate();
   const std::vector<TBox> members = Infill(shed);
   ASSERT_FALSE(members.empty());
   for (const TBox& b : members) {

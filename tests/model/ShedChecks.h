@@ -30,8 +30,8 @@ inline const TBTLObject& TestColors() {
 // change with its defaults.
 inline void SelectModel(TBTLShed& shed, const TModelInfo& model) {
   shed.Model2 = model.Variant == 2;
-  shed.SetType(TypeCodeOf(model.Type), true, model.Variant == 3);
-  shed.Regenerate(1);
+  shed.SetType(TypeCodeOf(model.Type), {.Fields = TypeFields::Reset, .Model3 = model.Variant == 3});
+  shed.Regenerate();
 }
 
 struct TBox {

@@ -56,7 +56,7 @@ TEST_P(PostRuleTest, Positions) {
   shed.AutoPosts = c.autoPosts;
   shed.TwoPostDefault = c.twoPostDefault;
   shed.PostCount = c.postCount;
-  shed.Regenerate(1);
+  shed.Regenerate();
   ASSERT_EQ(shed.PostPositions.size(), c.expected.size());
   EXPECT_EQ(shed.EffectivePosts, static_cast<int>(c.expected.size()));
   for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_DOUBLE_EQ(shed.PostPositions[i], c.expected[i]) << i;
@@ -94,7 +94,7 @@ TEST(ShedTest, PostRuleDerivedFields) {
   shed.Model2 = 0;
   shed.AutoPosts = 1;
   shed.TwoPostDefault = 0;
-  shed.Regenerate(1);
+  shed.Regenerate();
   EXPECT_EQ(shed.MaxPosts, 3);
   EXPECT_DOUBLE_EQ(shed.PostSpacing, 1.9);
   EXPECT_EQ(shed.PostCount, 3);
@@ -107,7 +107,7 @@ TEST(ShedTest, ShiftedPostIsClampedAndShiftRewritten) {
   shed.TwoPostDefault = 0;
   shed.PostShift[0] = -0.67;  // would stand 0.05 from the front end
   shed.PostShift[2] = 0.9;    // would stand 0.2 behind the back end
-  shed.Regenerate(1);
+  shed.Regenerate();
   EXPECT_DOUBLE_EQ(shed.PostPosition(0), 0.1);
   EXPECT_DOUBLE_EQ(shed.PostShift[0], -0.62);
   EXPECT_DOUBLE_EQ(shed.PostPosition(2), 5.22);
@@ -131,10 +131,10 @@ TEST(ShedTest, OverhangByTypeAndVariant) {
 TEST(ShedTest, ModularRowIsCentred) {
   TBTLShed shed("Wiata", &TestColors());
   shed.Model2 = 1;
-  shed.SetType("T3", true, false);
+  shed.SetType("T3", {.Fields = TypeFields::Reset});
   shed.Width = 3.3;
   shed.ModuleCount = 3;
-  shed.Regenerate(1);
+  shed.Regenerate();
   EXPECT_EQ(shed.SideOverhang, 220);
   EXPECT_DOUBLE_EQ(shed.ModulePitch(), 3.08);
   EXPECT_DOUBLE_EQ(shed.TotalWidth, 9.68);
@@ -152,26 +152,26 @@ TEST(ShedTest, ModularRowIsCentred) {
 TEST(ShedTest, DimensionMarksOfTheOtherTypes) {
   TBTLShed shed("Wiata", &TestColors());
   shed.Width = 3.4;
-  shed.Regenerate(1);
+  shed.Regenerate();
   EXPECT_EQ(Marks(shed.Tapes[0]), (std::vector<double>{3.15, 0.25, 0}));
 
   shed.Model2 = 0;
-  shed.SetType("T1", true, false);
-  shed.Regenerate(1);
+  shed.SetType("T1", {.Fields = TypeFields::Reset});
+  shed.Regenerate();
   // Width 3.45, front line at the wall offset 3.2.
   EXPECT_EQ(Marks(shed.Tapes[0]), (std::vector<double>{3.2, 0}));
   shed.SetPostsByWall(true);
   shed.RearOffset = 0.4;
-  shed.Regenerate(1);
+  shed.Regenerate();
   EXPECT_EQ(Marks(shed.Tapes[0]), (std::vector<double>{3.2, 0.4, 0}));
 }
 
 TEST(ShedTest, SwitchedOnWingIsMarkedAtItsOuterEdge) {
   TBTLShed shed("Wiata", &TestColors());
   shed.Model2 = 0;
-  shed.SetType("T2", true, false);
+  shed.SetType("T2", {.Fields = TypeFields::Reset});
   shed.Width = 3.4;
-  shed.Regenerate(1);
+  shed.Regenerate();
   ASSERT_NE(shed.AddOns, nullptr);
   // Across at post 0 from the far line inwards: centred at 0.87, reaching
   // in to 0.32, which is 2.02 from the first roof edge at -1.7.
@@ -188,7 +188,7 @@ TEST(ShedTest, TypeChangeWithoutResetKeepsDimensions) {
   shed.WingWidth = 2.0;
   shed.Covering = 2;
   shed.Model2 = 0;
-  shed.SetType("T2", false, false);
+  shed.SetType("T2", {.Fields = TypeFields::Keep});
   EXPECT_DOUBLE_EQ(shed.Width, 4.1);
   EXPECT_DOUBLE_EQ(shed.Length, 6.3);
   EXPECT_DOUBLE_EQ(shed.WallOffset, 3.85);
@@ -200,12 +200,12 @@ TEST(ShedTest, TypeChangeWithoutResetKeepsDimensions) {
 TEST(ShedTest, TypeChangeReadsTheModel2Byte) {
   TBTLShed shed("Wiata", &TestColors());
   shed.Model2 = 1;
-  shed.SetType("T1", true, true);
+  shed.SetType("T1", {.Fields = TypeFields::Reset, .Model3 = true});
   EXPECT_EQ(shed.Variant(), 3);
   EXPECT_DOUBLE_EQ(shed.Height2, 3.0);
   EXPECT_DOUBLE_EQ(shed.WallOffset, 3.05);
   shed.Model2 = 0;
-  shed.SetType("T1", true, true);
+  shed.SetType("T1", {.Fields = TypeFields::Reset, .Model3 = true});
   EXPECT_DOUBLE_EQ(shed.Height2, 2.9);
   EXPECT_DOUBLE_EQ(shed.WallOffset, 3.15);
 }

@@ -42,10 +42,10 @@ int CountPrefix(const std::vector<std::string>& names, const std::string& prefix
 
 void Regenerate(TBTLShed& shed, const char* type, int variant, int posts) {
   shed.Model2 = variant == 2;
-  shed.SetType(type, true, variant == 3);
-  shed.Regenerate(1);
+  shed.SetType(type, {.Fields = TypeFields::Reset, .Model3 = variant == 3});
+  shed.Regenerate();
   shed.EnterPostCount(posts);
-  shed.Regenerate(1);
+  shed.Regenerate();
   ASSERT_EQ(shed.EffectivePosts, posts);
 }
 
@@ -105,9 +105,9 @@ TEST(SlotLayoutTest, ModularOrderPutsLineFirstInCrossAndGapNames) {
 TEST(SlotLayoutTest, FreestandingWorkedLengthsAndCentres) {
   TBTLShed shed("Wiata", &TestColors());
   shed.Model2 = 1;
-  shed.SetType("T2", true, false);
+  shed.SetType("T2", {.Fields = TypeFields::Reset});
   shed.Width = 3.4;
-  shed.Regenerate(1);
+  shed.Regenerate();
   ASSERT_EQ(shed.SideOverhang, 250);
   ASSERT_DOUBLE_EQ(shed.WingWidth, 1.1);
   const TBTLRailingManager& m = *shed.AddOns;
@@ -134,7 +134,7 @@ TEST(SlotLayoutTest, GapSpansTheShiftedPosts) {
   TBTLShed shed("Wiata", &TestColors());
   Regenerate(shed, "T2", 1, 3);
   shed.PostShift[1] = 0.2;
-  shed.Regenerate(1);
+  shed.Regenerate();
   const TBTLRailing* gap0 = shed.AddOns->FindSlot("FH0_0");
   const TBTLRailing* gap1 = shed.AddOns->FindSlot("FH0_1");
   ASSERT_NE(gap0, nullptr);
@@ -148,8 +148,8 @@ TEST(SlotLayoutTest, GapSpansTheShiftedPosts) {
 TEST(SlotLayoutTest, MainBeamSlotsAtEveryCrossFrame) {
   TBTLShed shed("Wiata", &TestColors());
   shed.Model2 = 0;
-  shed.SetType("T2", true, true);
-  shed.Regenerate(1);
+  shed.SetType("T2", {.Fields = TypeFields::Reset, .Model3 = true});
+  shed.Regenerate();
   // A variant-3 roof of length 5.32 has its ribs at 0.05 + i * 5.22 / 5.
   std::vector<double> ribs;
   for (int i = 0; i <= 5; ++i) ribs.push_back(0.05 + i * 5.22 / 5);

@@ -90,7 +90,7 @@ TEST(SlotPlacesTest, AClickSwitchesOnlyTheSlotClicked) {
     ASSERT_TRUE(m.SwitchAt(index, c.panel));
     ExpectAt(ActiveAt(m, PanelKind(c.panel)), std::vector<double>{c.x});
     // And it stays so, regenerated.
-    shed.Regenerate(1);
+    shed.Regenerate();
     ExpectAt(ActiveAt(m, PanelKind(c.panel)), std::vector<double>{c.x});
   }
 }
@@ -129,7 +129,7 @@ TEST(SlotPlacesTest, StoredChoicesReturnToTheirPlaces) {
     W5(other);
     other.Length += c.longer;
     other.AddOns->Restore(kRailingBoards, stored);
-    other.Regenerate(1);
+    other.Regenerate();
     const std::vector<double> on = ActiveAt(*other.AddOns, PanelKind(panel));
     ASSERT_EQ(on.size(), 1u);
     // After the length change the post and the rib have moved apart further.
@@ -143,7 +143,7 @@ TEST(SlotPlacesTest, StoredChoicesReturnToTheirPlaces) {
     TBTLShed third("Wiata", &TestColors());
     W5(third);
     third.AddOns->Restore(kRailingBoards, single);
-    third.Regenerate(1);
+    third.Regenerate();
     ExpectAt(ActiveAt(*third.AddOns, PanelKind(panel)), std::vector<double>{c.storedX});
   }
 }
@@ -159,7 +159,7 @@ TEST(SlotPlacesTest, OlderRecordsWithOneChoicePerNameStillReachEverySlotOfIt) {
       {TAddOnCode::TopBeam, 0, "TBV1", post->X, post->Z, post->Length, 0, 1},
       {TAddOnCode::TopBeam, 0, "TBV1", rib->X, rib->Z, rib->Length, 0, 1}};
   shed.AddOns->Restore(kRailingBoards, stored);
-  shed.Regenerate(1);
+  shed.Regenerate();
   ExpectAt(ActiveAt(*shed.AddOns, TSlotKind::TopBeam), std::vector<double>{1.6, -1.566});
 }
 
@@ -171,11 +171,11 @@ TEST(SlotPlacesTest, ANewPostSlotDoesNotTakeTheChoiceOfTheRibSlotOfItsName) {
   const double rib2 = shed.MainBeams.Get(2)->Position - shed.Length / 2;
   ASSERT_TRUE(m.SwitchAt(SlotAt(m, "TBV2", rib2), TAddOnPanel::TopBeam));
   shed.EnterPostCount(3);
-  shed.Regenerate(1);
+  shed.Regenerate();
   ASSERT_EQ(AllOf(m, "TBV2"), 2);
   ExpectAt(ActiveAt(m, TSlotKind::TopBeam), std::vector<double>{rib2});
   shed.EnterPostCount(2);
-  shed.Regenerate(1);
+  shed.Regenerate();
   ExpectAt(ActiveAt(m, TSlotKind::TopBeam), std::vector<double>{rib2});
 }
 

@@ -45,10 +45,10 @@ std::set<long> PostLines(TBTLShed& shed) {
 
 TBTLShed& FirstVariantFreestanding(TBTLShed& shed) {
   shed.Model2 = 0;
-  shed.SetType("T2", true, false);
+  shed.SetType("T2", {.Fields = TypeFields::Reset});
   shed.Width = 3.4;
   shed.SetAutoPosts(true);
-  shed.Regenerate(1);
+  shed.Regenerate();
   return shed;
 }
 
@@ -60,7 +60,7 @@ TEST_P(AllModelsTest, RegeneratesWithinItsBounds) {
   SelectModel(shed, model);
   if (model.Type == TBuildingType::Modular) {
     shed.ModuleCount = 3;
-    shed.Regenerate(1);
+    shed.Regenerate();
   }
   EXPECT_EQ(shed.Name, std::string("Carport ") + model.Code);
 
@@ -113,9 +113,9 @@ TEST(StructureTest, FreestandingHasTwoPostLines) {
 TEST(StructureTest, ModularRowHasALinePerModuleEdgeAndCapitals) {
   TBTLShed shed("Wiata", &TestColors());
   shed.Model2 = 0;
-  shed.SetType("T3", true, false);
+  shed.SetType("T3", {.Fields = TypeFields::Reset});
   shed.ModuleCount = 3;
-  shed.Regenerate(1);
+  shed.Regenerate();
   EXPECT_EQ(PostLines(shed).size(), 4u);
   const int n = shed.EffectivePosts;
   // Posts on four lines, three capital blocks on each post of the two inner ones.
@@ -127,12 +127,12 @@ TEST(StructureTest, ModularRowHasALinePerModuleEdgeAndCapitals) {
 TEST(StructureTest, SemiDetachedPostsOnlyOnTheFrontUnlessByTheWall) {
   TBTLShed shed("Wiata", &TestColors());
   shed.Model2 = 0;
-  shed.SetType("T1", true, false);
-  shed.Regenerate(1);
+  shed.SetType("T1", {.Fields = TypeFields::Reset});
+  shed.Regenerate();
   EXPECT_EQ(PostLines(shed), (std::set<long>{std::lround(shed.FrontLineZ() * 1000)}));
 
   shed.SetPostsByWall(true);
-  shed.Regenerate(1);
+  shed.Regenerate();
   EXPECT_EQ(PostLines(shed).size(), 2u);
   EXPECT_EQ(CountNamed(shed.Geometry, "CL"), 2 * shed.EffectivePosts);
   for (TBTLElement3D* e : Named(shed.Geometry, "CL")) {
@@ -168,7 +168,7 @@ TEST(StructureTest, PostNearTheEndLosesItsFrontBraceAndStopsTheBeam) {
   EXPECT_EQ(CountNamed(shed.Geometry, "CR1"), 12);
 
   shed.PostShift[0] = 0.3 - 0.72;
-  shed.Regenerate(1);
+  shed.Regenerate();
   EXPECT_EQ(CountNamed(shed.Geometry, "CR1"), 10);
   for (const TBox& b : Beams(shed)) EXPECT_NEAR(b.lo.x, 0.3 - shed.Length / 2, kTol);
 }
@@ -211,8 +211,8 @@ TEST(StructureTest, BracesRiseFromThePostFaceToTheBeam) {
 TEST(StructureTest, SecondModelBracesTurnInUnderTheFrames) {
   TBTLShed shed("Wiata", &TestColors());
   shed.Model2 = 1;
-  shed.SetType("T2", true, false);
-  shed.Regenerate(1);
+  shed.SetType("T2", {.Fields = TypeFields::Reset});
+  shed.Regenerate();
   const double z0 = shed.PostLineZ(0), z1 = shed.PostLineZ(1);
   int count = 0;
   for (TBTLElement3D* e : Named(shed.Geometry, "CR1")) {
@@ -233,7 +233,7 @@ TEST(StructureTest, RegeneratingTwiceGivesTheSameSolids) {
   TBTLShed shed("Wiata", &TestColors());
   FirstVariantFreestanding(shed);
   const int elements = shed.Geometry.Elements.Count(), objects = shed.Geometry.Objects.Count();
-  shed.Regenerate(1);
+  shed.Regenerate();
   EXPECT_EQ(shed.Geometry.Elements.Count(), elements);
   EXPECT_EQ(shed.Geometry.Objects.Count(), objects);
 }

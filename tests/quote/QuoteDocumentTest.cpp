@@ -28,8 +28,8 @@ class QuoteDocumentTest : public ::testing::Test {
     return BuildConstructionBlock(design.Shed(), design.Colors(), form, bilingual);
   }
   void MakeType(const char* code) {
-    design.Shed().SetType(code, true, false);
-    design.Shed().Regenerate(1);
+    design.Shed().SetType(code, {.Fields = TypeFields::Reset});
+    design.Shed().Regenerate();
   }
   std::string Compose(bool bilingual) {
     std::vector<std::string> lines;

@@ -104,9 +104,9 @@ TEST(SceneOverlay, ChainsAreRedOnThePlainGround) {
 TEST(SceneOverlay, ModularChainsLabelEveryModule) {
   TDesignDocument design;
   TBTLShed& shed = design.Shed();
-  shed.SetType("T3", true, false);
+  shed.SetType("T3", {.Fields = TypeFields::Reset});
   shed.EnterModuleCount(3);
-  shed.Regenerate(1);
+  shed.Regenerate();
   const TOverlayPicture p = DimensionChainPicture(shed, 1, TPostPage::None, 1);
   int moduleLabels = 0;
   for (int i = 0; i < shed.Modules(); ++i)
@@ -158,7 +158,7 @@ TEST(SceneOverlay, PostLinesStandOnBothLongLinesAndFollowTheShift) {
   }
 
   shed.PostShift[0] = 0.3;
-  shed.Regenerate(1);
+  shed.Regenerate();
   const TOverlayPicture shifted = PostLinePicture(shed, TPostPage::RearBeamsDim, 0);
   EXPECT_EQ(static_cast<int>(shifted.Lines.size()), posts * 4 + 2);
   const double base = -shed.Length / 2 + shed.PostPositions[0];
@@ -171,8 +171,8 @@ TEST(SceneOverlay, PostLinesStandOnBothLongLinesAndFollowTheShift) {
 TEST(SceneOverlay, FreestandingPostLinesAreTheOuterPostLines) {
   TDesignDocument design;
   TBTLShed& shed = design.Shed();
-  shed.SetType("T2", true, false);
-  shed.Regenerate(1);
+  shed.SetType("T2", {.Fields = TypeFields::Reset});
+  shed.Regenerate();
   const TOverlayPicture p = PostLinePicture(shed, TPostPage::BeamsDim, 0);
   const double o = shed.Overhang();
   for (const TOverlayLine& line : p.Lines) {

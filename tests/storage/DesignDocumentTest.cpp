@@ -32,7 +32,7 @@ void Customise(TDesignDocument& design) {
   ASSERT_TRUE(shed.AddOns->SwitchNamed(FirstGap(*shed.AddOns), TAddOnPanel::Sides));
   shed.AddOns->BlindsAngle = 24.5;
   shed.Store.Set(kRailingHandle, 2, 0.4);
-  shed.Regenerate(1);
+  shed.Regenerate();
   design.QuoteForm.Name = "Jan";
   design.Site.SetDateTime(42300.25);
   design.Site.cityName = "Krak\xF3w";

@@ -93,8 +93,8 @@ TEST(DesignLink, PostsFollowTheModelAndTheLength) {
 TEST(DesignLink, WithoutAModelCodeTheCarportKeepsItsModel) {
   TDesignFixture f;
   f.shed.Model2 = 1;
-  f.shed.SetType("T2", true, false);
-  f.shed.Regenerate(1);
+  f.shed.SetType("T2", {.Fields = TypeFields::Reset});
+  f.shed.Regenerate();
   f.shed.Width = 5.5;
   ApplyDesignLink("X9,L=700", f.design);
   EXPECT_EQ(f.shed.TypeCode, "T2");

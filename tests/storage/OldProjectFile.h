@@ -163,10 +163,10 @@ inline void WriteOldFile(const std::string& path, const TOldFile& old) {
 inline std::string SlotNameOf(TSlotKind kind) {
   TDesignFixture f;
   f.shed.Model2 = 1;  // "W4", as the type page chooses it
-  f.shed.SetType("T2", true, false);
+  f.shed.SetType("T2", {.Fields = TypeFields::Reset});
   f.shed.Width = 4.12;
   f.shed.Length = 6.37;
-  f.shed.Regenerate(1);
+  f.shed.Regenerate();
   for (int i = 0; i < f.railings.Count(); ++i)
     if (f.railings.Slot(i)->Kind == kind) return f.railings.Slot(i)->Name;
   return {};

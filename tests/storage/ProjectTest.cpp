@@ -81,7 +81,7 @@ Bytes ContentOf(const std::string& path) {
 // Chooses a model as the type page does.
 void SelectModel(TBTLShed& shed, TBuildingType type, int variant) {
   shed.Model2 = variant == 2;
-  shed.SetType(TypeCodeOf(type), true, variant == 3);
+  shed.SetType(TypeCodeOf(type), {.Fields = TypeFields::Reset, .Model3 = variant == 3});
 }
 
 // The first slot of each kind gets the add-on its page places; gaps get a
@@ -162,11 +162,11 @@ void SetEveryField(TDesignFixture& f, TBuildingType type, int variant) {
   SetColor(f, kGutteringSlot, "Miedziany");
   SetColor(f, kSidesSlot, "TM 1822");
 
-  s.Regenerate(1);
+  s.Regenerate();
   f.railings.SetRailingStyle(3);
   f.railings.BlindsAngle = 16.36;
   SwitchOneSlotPerKind(f.railings);
-  s.Regenerate(1);
+  s.Regenerate();
 
   f.quoteForm = {"Firma \xA3\xF3" "d\x9F", "biuro@example.com", "+48 58 123", "D\xB3uga 1", "Gda\xF1sk",
                  "80-001", "pomorskie", "Uwagi\r\ndwie linie", "PL: Polska", 0};
@@ -471,7 +471,7 @@ TEST(ProjectSlots, ChoicesOfOneNameComeBackToTheirPlaces) {
     TempDir dir;
     TDesignFixture a;
     SelectModel(a.shed, TBuildingType::Freestanding, 3);
-    a.shed.Regenerate(1);
+    a.shed.Regenerate();
     TBTLRailingManager& m = a.railings;
     int index = -1;
     for (int i = 0; i < m.Count() && index < 0; ++i)
@@ -498,7 +498,7 @@ TEST(ProjectSlots, ChoicesOfOneNameComeBackToTheirPlaces) {
 void MakeDistinct(TDesignFixture& f) {
   SelectModel(f.shed, TBuildingType::Modular, 2);
   f.shed.Width = 3.77;
-  f.shed.Regenerate(1);
+  f.shed.Regenerate();
   f.quoteForm.Name = "Ewa";
   f.site.cityName = "Gdynia";
   f.view.Distance = 20;
@@ -718,7 +718,7 @@ TEST(ProjectRafters, TheAddBeamsBoxBringsTheDenseRaftersBack) {
     TDesignFixture source;
     SelectModel(source.shed, TBuildingType::Freestanding, 3);
     source.shed.SetAddBeams(dense);
-    source.shed.Regenerate(1);
+    source.shed.Regenerate();
     const std::string path = dir.File("rafters.quintrel");
     ASSERT_TRUE(SaveProject(path, source.design));
     TDesignFixture f;

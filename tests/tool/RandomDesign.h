@@ -49,7 +49,7 @@ class TRandomDesign {
     const TBuildingType type = static_cast<TBuildingType>(Int(1, 3));
     const int variant = Int(1, 3);
     shed.Model2 = variant == 2;
-    shed.SetType(TypeCodeOf(type), true, variant == 3);
+    shed.SetType(TypeCodeOf(type), {.Fields = TypeFields::Reset, .Model3 = variant == 3});
 
     // Every field the pages offer, in a random order, through the writers
     // the pages use; counts and lengths on their controls' grid.
@@ -86,7 +86,7 @@ class TRandomDesign {
       addOns->SetRailingStyle(Int(1, 3));
       addOns->BlindsAngle = Int(0, 11) * 90.0 / 11;
     }
-    shed.Regenerate(1);
+    shed.Regenerate();
 
     // Colours from the groups their menus offer; the roof's among the tints
     // the covering allows.
