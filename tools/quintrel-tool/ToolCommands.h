@@ -49,5 +49,6 @@ TToolCommand AddRenderCommand(CLI::App& app);
 TToolCommand AddQuoteCommand(CLI::App& app);
 TToolCommand AddSunCommand(CLI::App& app);
 TToolCommand AddSendCommand(CLI::App& app);
+TToolCommand AddLinkCommand(CLI::App& app);
 
 }  // namespace quintrel

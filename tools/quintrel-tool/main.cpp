@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
   commands.push_back(AddQuoteCommand(app));
   commands.push_back(AddSunCommand(app));
   commands.push_back(AddSendCommand(app));
+  commands.push_back(AddLinkCommand(app));
 
   // CLI11 reports a stray word only as "a subcommand is required"; name it.
   if (argc > 1 && argv[1][0] != '-') {
