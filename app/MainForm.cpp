@@ -128,6 +128,7 @@ void TMainF::HandlePointer(const TPointerEvent& event) {
 
 void TMainF::TimerTick() {
   if (Graphics == nullptr || !Graphics->Created) return;
+  if (DesignTool != nullptr) DesignTool->ExpireLinkNote();
   if (AnimationMode > 0 && DesignTool != nullptr && !DesignTool->document.Photos.photoShown) {
     DesignTool->TurnView(AnimationStep(AnimationMode));
     return;

@@ -76,6 +76,9 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
     ApplyChange(TChange::MainStructure);
     RefreshTypePage();
   }
+  // The start-up design: nothing to undo.
+  history.Reset(SyncedDocument().Inputs());
+  RefreshStepButtons();
 }
 
 void TBuildingToolLayout::DesignReplaced() {
@@ -105,6 +108,8 @@ void TBuildingToolLayout::DesignReplaced() {
   RenderFrame();
   if (Graphics) Graphics->RebuildLists = 0;
   ProjectView();
+  // A project opened or a link applied is one step.
+  NoteStep();
 }
 
 void TBuildingToolLayout::AddPhoto() {

@@ -130,9 +130,28 @@ const TBuildingParam* FindParamAnyCase(std::string_view name) {
   return nullptr;
 }
 
+// Fields whose controls' range follows other fields may lie outside it in a
+// sound design (a link that set only the width keeps the wall offset the
+// model had), so a link holds them only within what the generators take.
+struct TLooseRange {
+  const char* Name;
+  double Min, Max;
+};
+constexpr TLooseRange kLooseRanges[] = {
+    {"WallOffset", -20.0, 20.0},
+    {"PostCount", 2, TBuildingFields::ArrayCount},
+};
+
+const TLooseRange* FindLooseRange(std::string_view name) {
+  for (const TLooseRange& range : kLooseRanges)
+    if (name == range.Name) return &range;
+  return nullptr;
+}
+
 // "NAME:value;NAME:v1/v2/..": fields as they are, without ties; an entry
 // that does not read changes nothing. Afterwards every bounded field is
-// held within the range its controls allow, so a typed link can't ask the
+// held within the range of the parameter table (see kLooseRanges for the
+// ranges that follow other fields), so a typed link can't ask the
 // generators for a carport they were never made for.
 void SetBuildingFields(TBTLShed& shed, std::string_view value) {
   for (const std::string_view entry : SplitAt(value, ';')) {
@@ -148,19 +167,20 @@ void SetBuildingFields(TBTLShed& shed, std::string_view value) {
     if (!read) continue;
     for (std::size_t i = 0; i < values.size(); ++i) SetParamValue(shed, *param, values[i], static_cast<int>(i));
   }
-  // Ranges may follow other fields (the shifts follow the width): two
-  // rounds settle them.
-  for (int round = 0; round < 2; ++round)
-    for (const TBuildingParam& param : BuildingParams()) {
-      if (param.Derived || IsTextParam(param) || !HasParamRange(param)) continue;
-      const TParamRange range = ParamRange(param, shed);
-      if (range.Min > range.Max) continue;
-      for (int i = 0; i < ParamSize(param); ++i) {
-        const double v = ParamValue(shed, param, i);
-        const double held = std::clamp(v, range.Min, range.Max);
-        if (held != v) SetParamValue(shed, param, held, i);
-      }
+  for (const TBuildingParam& param : BuildingParams()) {
+    if (param.Derived || IsTextParam(param) || !HasParamRange(param)) continue;
+    TParamRange range = ParamRange(param, shed);
+    if (param.DynamicRange) {
+      const TLooseRange* loose = FindLooseRange(param.Name);
+      if (!loose) continue;
+      range = {loose->Min, loose->Max};
     }
+    for (int i = 0; i < ParamSize(param); ++i) {
+      const double v = ParamValue(shed, param, i);
+      const double held = std::clamp(v, range.Min, range.Max);
+      if (held != v) SetParamValue(shed, param, held, i);
+    }
+  }
 }
 
 // "roof;beams;flashing;guttering;sides", each the stored name percent-encoded
