@@ -191,9 +191,9 @@ void TMainF::OpenProjectFile() {
   if (DesignTool == nullptr) return;
   const std::string path = chooser_->ChooseProjectToOpen();
   if (path.empty()) return;
-  if (!OpenProject(path, DesignTool->SyncedDocument())) {
+  if (const TResult opened = OpenProject(path, DesignTool->SyncedDocument()); !opened) {
     // The design stays as it was; say why.
-    ShowMessage(FromUtf8(path + ": " + ProjectFileProblem(path)));
+    ShowMessage(FromUtf8(path + ": " + opened.Reason().Text()));
     return;
   }
   DesignTool->DesignReplaced();
@@ -203,8 +203,8 @@ void TMainF::SaveProjectFile() {
   if (DesignTool == nullptr) return;
   const std::string path = chooser_->ChooseProjectToSave();
   if (path.empty()) return;
-  if (!SaveProject(path, DesignTool->SyncedDocument()))
-    ShowMessage(FromUtf8(path + ": the file could not be written."));
+  if (const TResult saved = SaveProject(path, DesignTool->SyncedDocument()); !saved)
+    ShowMessage(FromUtf8(path + ": " + saved.Reason().Text()));
 }
 
 }  // namespace quintrel

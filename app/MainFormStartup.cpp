@@ -218,7 +218,7 @@ void TMainF::OpenArgument(bool quietly) {
       ApplyDesignLink(FromUtf8(argument_.substr(kLinkPrefix.size())), design);
       DesignTool->DesignReplaced();
     }
-  } else if (OpenProject(argument_, design)) {
+  } else if (const TResult opened = OpenProject(argument_, design); opened) {
     DesignTool->DesignReplaced();
   } else if (!quietly) {
     // Not silent: a customer who opened a file must learn why the default
@@ -227,7 +227,7 @@ void TMainF::OpenArgument(bool quietly) {
     const std::uint8_t frozen = Graphics->Frozen;
     Graphics->Frozen = 0;
     RenderFrame();
-    ShowMessage(FromUtf8(argument_ + ": " + ProjectFileProblem(argument_)));
+    ShowMessage(FromUtf8(argument_ + ": " + opened.Reason().Text()));
     Graphics->Frozen = frozen;
   }
   DesignTool->OpenMenu("");

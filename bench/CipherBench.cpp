@@ -28,7 +28,7 @@ void Write(const std::vector<std::uint8_t>& payload, TMKMemoryStream& copy) {
   data.SetKey(ProjectCipherKey());
   data.StartWriting(kProjectSignature);
   data.Exchange(const_cast<std::uint8_t*>(payload.data()), kContentBytes);
-  data.Finish(&copy);
+  static_cast<void>(data.Finish(&copy));  // into memory only: nothing can stop it
 }
 
 void BM_ContainerEncipher(benchmark::State& state) {

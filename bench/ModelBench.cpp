@@ -51,10 +51,8 @@ void BM_ProjectSaveOpenSevenPhotos(benchmark::State& state) {
   TDesignDocument target;
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const TDesignDocument& from = source;
-    if (!SaveProject(path, from)) state.SkipWithError("save failed");
-    TDesignDocument& to = target;
-    if (!OpenProject(path, to)) state.SkipWithError("open failed");
+    if (!SaveProject(path, source)) state.SkipWithError("save failed");
+    if (!OpenProject(path, target)) state.SkipWithError("open failed");
     bytes = std::filesystem::file_size(path);
   }
   state.counters["fileBytes"] = static_cast<double>(bytes);

@@ -128,8 +128,11 @@ void TBuildingToolLayout::AddPhoto() {
   if (!chosen) return;
   document.Photos.photoShown = 1;
   TImageExt picture;
-  TBTLPhoto* photo = document.Photos.LoadPhoto(path, &picture);
+  TResult read;
+  TBTLPhoto* photo = document.Photos.LoadPhoto(path, &picture, &read);
   if (!photo) return;
+  // The photo stays without a picture; the customer learns why.
+  if (!read) ShowMessage(read.Reason().Text());
   if (!picture.Empty() && Graphics && Graphics->Created && Graphics->MakeCurrent())
     AttachPhotoTexture(*photo, picture);
   SelectPhoto(photo);

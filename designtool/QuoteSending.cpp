@@ -3,6 +3,7 @@
 // tool's data and the panels around it.
 #include "designtool/QuoteSending.h"
 
+#include "core/Messages.h"
 #include "designtool/DesignTool.h"
 #include "designtool/DesignToolHost.h"
 #include "render/Capture.h"
@@ -21,7 +22,7 @@ std::string TDesignToolQuoteHost::UserFilePath(std::string_view baseName) {
   return quintrel::UserFilePath(baseName);
 }
 
-bool TDesignToolQuoteHost::SaveProject(const std::string& path) {
+TResult TDesignToolQuoteHost::SaveProject(const std::string& path) {
   return quintrel::SaveProject(path, tool_.SyncedDocument());
 }
 
@@ -60,7 +61,10 @@ void TDesignToolQuoteHost::CloseProgressPanel() {
 
 TQuoteOutcome SendQuoteFromTool(TBuildingToolLayout& tool, const TQuoteService& service) {
   TDesignToolQuoteHost host(tool);
-  return SendQuoteRequest(host, service);
+  const TQuoteOutcome outcome = SendQuoteRequest(host, service);
+  // The customer clicked here: here the outcome is told.
+  ShowMessage(CustomerMessageText(outcome));
+  return outcome;
 }
 
 TQuoteOutcome SendQuoteFromTool(TBuildingToolLayout& tool) {

@@ -24,7 +24,7 @@ class TDesignToolQuoteHost final : public TQuoteRequestHost {
   bool SendConfirmation() const override;
 
   std::string UserFilePath(std::string_view baseName) override;
-  bool SaveProject(const std::string& path) override;
+  TResult SaveProject(const std::string& path) override;
   // The capture closes every menu; the progress panel is shown again
   // afterwards, as the request is still running.
   std::string MakePreview(const std::string& folder) override;
@@ -45,7 +45,7 @@ class TDesignToolQuoteHost final : public TQuoteRequestHost {
 };
 
 // The whole request from the design tool with the service of the settings
-// ("quote_url"), or with `service`.
+// ("quote_url"), or with `service`; the customer is told the outcome.
 TQuoteOutcome SendQuoteFromTool(TBuildingToolLayout& tool);
 TQuoteOutcome SendQuoteFromTool(TBuildingToolLayout& tool, const TQuoteService& service);
 

@@ -60,7 +60,7 @@ void ReadValues(quintrel::TAppData& data) {
   }
   const auto& stream = data.Stream();
   if (stream.Position() < 0 || stream.Position() > stream.Size()) __builtin_trap();
-  data.Finish();
+  if (!data.Finish()) __builtin_trap();  // reading: nothing to write, nothing to fail
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 
 #include <utility>
 
-#include "core/Messages.h"
-
 namespace quintrel {
 namespace {
 
@@ -106,7 +104,8 @@ TBTLColor* TBTLColorCatalog::FindColor(std::string_view name) const {
   return nullptr;
 }
 
-TBTLColorGroup* TBTLColorCatalog::MakeGroupFromList(std::string groupName, std::string_view names) {
+TBTLColorGroup* TBTLColorCatalog::MakeGroupFromList(std::string groupName, std::string_view names,
+                                                    std::vector<TReason>* missing) {
   auto* group = new TBTLColorGroup;
   group->Name = std::move(groupName);
   for (int item = 0; item < kMaxListItems; ++item) {
@@ -115,8 +114,8 @@ TBTLColorGroup* TBTLColorCatalog::MakeGroupFromList(std::string groupName, std::
     if (name.empty()) break;
     if (TBTLColor* color = FindColor(name))
       group->Colors.Add(color);
-    else
-      ShowMessage("No color! " + std::string(name));
+    else if (missing)
+      missing->emplace_back("No color! %1", std::vector<std::string>{std::string(name)});
     if (comma == std::string_view::npos) break;
     names.remove_prefix(comma + 1);
   }

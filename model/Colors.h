@@ -6,8 +6,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/MKList.h"
+#include "core/Result.h"
 #include "geometry/ColorSlot.h"
 
 namespace quintrel {
@@ -50,9 +52,11 @@ class TBTLColorCatalog {
 
   // A group from a comma-separated list of colour names (at most 100 items,
   // each trimmed; the first empty item ends the list). A name the catalogue
-  // lacks is reported as "No color! <name>" and skipped. An empty result is
-  // discarded and null returned; otherwise the group is kept and returned.
-  TBTLColorGroup* MakeGroupFromList(std::string groupName, std::string_view names);
+  // lacks is skipped; its reason, "No color! <name>", goes into `missing`
+  // when given. An empty result is discarded and null returned; otherwise
+  // the group is kept and returned.
+  TBTLColorGroup* MakeGroupFromList(std::string groupName, std::string_view names,
+                                    std::vector<TReason>* missing = nullptr);
 
   // A group of the catalogue colours from the one named `first` up to and
   // including the one named `last`, in catalogue order (to the end when
@@ -90,7 +94,8 @@ const std::string& StoredColorName(const TBTLColor& color);
 TBTLColor* NthEnabled(const TBTLColorGroup* group, int n);
 
 // Fills an empty catalogue with the program's colours and builds the four
-// groups "TopSide", "PostFrame", "Flashing" and "Guttering".
+// groups "TopSide", "PostFrame", "Flashing" and "Guttering". Their lists name
+// colours of the catalogue only (the catalogue's tests walk them).
 void FillStandardCatalog(TBTLColorCatalog& catalog);
 
 }  // namespace quintrel

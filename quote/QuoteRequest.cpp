@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/Messages.h"
 #include "core/Resources.h"
 #include "core/Settings.h"
 #include "core/Text.h"
@@ -172,32 +171,29 @@ TQuoteOutcome PostQuote(const TQuoteRequest& request, const TQuoteService& servi
 }
 
 TQuoteOutcome SendQuoteRequest(TQuoteRequestHost& host, const TQuoteService& service) {
-  const std::string failed = FromUtf8("Wystąpił problem przy wysłaniu zapytania!");
-  if (!host.QuoteForm().IsFilledIn()) {
-    ShowMessage(Translate(FromUtf8("Proszę wypełnić pola do zapytania!")));
-    return {false, "the customer's name or e-mail address is empty"};
-  }
+  const TReason failed(FromUtf8("Wystąpił problem przy wysłaniu zapytania!"));
+  if (!host.QuoteForm().IsFilledIn())
+    return {false, "the customer's name or e-mail address is empty",
+            TReason(FromUtf8("Proszę wypełnić pola do zapytania!"))};
   if (service.Url.empty()) {
     const std::string reason =
         "no quote service address is set (setting quote_url in " + SettingsFilePath() +
         " or the environment variable QUINTREL_QUOTE_URL)";
-    ShowMessage(Translate(failed) + "\n\n" + reason);
-    return {false, reason};
+    return {false, reason, failed.Because(TReason(reason))};
   }
 
   TQuoteRequest request;
   request.ProjectPath = host.UserFilePath(kQuoteProjectBaseName);
-  if (!RemoveFile(request.ProjectPath)) {
-    ShowMessage(Translate(FromUtf8("Wystąpił błąd. Spróbuj ponownie!")));
-    return {false, "an old project copy '" + request.ProjectPath + "' can't be removed"};
-  }
+  if (!RemoveFile(request.ProjectPath))
+    return {false, "an old project copy '" + request.ProjectPath + "' can't be removed",
+            TReason(FromUtf8("Wystąpił błąd. Spróbuj ponownie!"))};
   const std::string folder = FolderOf(request.ProjectPath);
   const std::string previewTarget = folder + kQuotePreviewFileName;
 
   TQuoteOutcome outcome;
   host.OpenProgressPanel(Translate(FromUtf8("Wysyłanie zapytania")));
   try {
-    const bool saved = host.SaveProject(request.ProjectPath);
+    const bool saved = static_cast<bool>(host.SaveProject(request.ProjectPath));
     // A preview left over from an earlier request must never go out with
     // this one.
     RemoveFile(previewTarget);
@@ -224,11 +220,17 @@ TQuoteOutcome SendQuoteRequest(TQuoteRequestHost& host, const TQuoteService& ser
   RemoveFile(request.ProjectPath);
   RemoveFile(previewTarget);
   if (!request.PreviewPath.empty()) RemoveFile(request.PreviewPath);
-  ShowMessage(outcome.Sent ? Translate(FromUtf8("Zapytanie o wycenę wysłano poprawnie!")) : Translate(failed));
+  outcome.Message = outcome.Sent ? TReason(FromUtf8("Zapytanie o wycenę wysłano poprawnie!")) : failed;
   host.CloseProgressPanel();
   return outcome;
 }
 
 TQuoteOutcome SendQuoteRequest(TQuoteRequestHost& host) { return SendQuoteRequest(host, QuoteServiceFromSettings()); }
+
+std::string CustomerMessageText(const TQuoteOutcome& outcome) {
+  std::string text = Translate(outcome.Message.Key());
+  if (const TReason* detail = outcome.Message.Cause()) text += "\n\n" + detail->Text();
+  return text;
+}
 
 }  // namespace quintrel

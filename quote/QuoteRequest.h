@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/Result.h"
 #include "model/ColorSlots.h"
 #include "model/Shed.h"
 #include "quote/HttpPost.h"
@@ -62,8 +64,16 @@ std::string LocalDateTimeText();
 bool BuildQuoteParts(const TQuoteRequest& request, std::vector<TFormPart>& parts, std::string& error);
 
 struct TQuoteOutcome {
+  TQuoteOutcome() = default;
+  TQuoteOutcome(bool sent, std::string reason, TReason message = {})
+      : Sent(sent), Reason(std::move(reason)), Message(std::move(message)) {}
+
   bool Sent = false;
   std::string Reason;  // why not, in English, for logs and the tool
+  // What the customer is told: the Polish text of the message (translated
+  // where it is shown), with the detail behind it as the cause when there
+  // is one. Empty for a request that was not run through SendQuoteRequest.
+  TReason Message;
 };
 
 // Posts the request; sent exactly when the service answered with a success
@@ -86,8 +96,8 @@ class TQuoteRequestHost {
 
   // The per-user path of a base name, with the project extension.
   virtual std::string UserFilePath(std::string_view baseName) = 0;
-  // Writes the design as a project file; false when it can't be written.
-  virtual bool SaveProject(const std::string& path) = 0;
+  // Writes the design as a project file.
+  virtual TResult SaveProject(const std::string& path) = 0;
   // Writes the preview JPEG ("konstrukcja.jpg") into `folder` and returns
   // its path; empty when none was written.
   virtual std::string MakePreview(const std::string& folder) = 0;
@@ -103,11 +113,16 @@ class TQuoteRequestHost {
 };
 
 // The whole request: checks the customer's data and the service address,
-// writes the project copy, the preview and the logo, posts, removes the
-// project copy and the preview again, and tells the customer the outcome
-// through ShowMessage. The design and the customer's data are not changed.
+// writes the project copy, the preview and the logo, posts and removes the
+// project copy and the preview again. The outcome carries what the customer
+// is to be told; the caller tells it. The design and the customer's data
+// are not changed.
 TQuoteOutcome SendQuoteRequest(TQuoteRequestHost& host, const TQuoteService& service);
 // The same with the service from the settings.
 TQuoteOutcome SendQuoteRequest(TQuoteRequestHost& host);
+
+// The outcome's message as the customer reads it: the text in the interface
+// language, then the detail (untranslated) after a blank line.
+std::string CustomerMessageText(const TQuoteOutcome& outcome);
 
 }  // namespace quintrel

@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "core/Messages.h"
 #include "imaging/ImageLibrary.h"
 #include "imaging/JpegCodec.h"
 
@@ -116,7 +115,7 @@ TBTLPhoto* TBTLPhotoList::Add(std::unique_ptr<TBTLPhoto> photo) {
   return added;
 }
 
-TBTLPhoto* TBTLPhotoList::LoadPhoto(const std::string& path, TImageExt* picture) {
+TBTLPhoto* TBTLPhotoList::LoadPhoto(const std::string& path, TImageExt* picture, TResult* read) {
   if (Full()) return nullptr;
   auto photo = std::make_unique<TBTLPhoto>();
   photo->Picture->Path = path;
@@ -125,8 +124,9 @@ TBTLPhoto* TBTLPhotoList::LoadPhoto(const std::string& path, TImageExt* picture)
   TImageExt scaled;
   if (ReadFileBytes(path, bytes) && DecodePicture(bytes, source)) {
     photo->MakePicture(source, scaled);
-  } else {
-    ShowMessage("no texture " + path + "!");
+    if (read) *read = {};
+  } else if (read) {
+    *read = TReason("no texture %1!", {path});
   }
   if (picture) *picture = std::move(scaled);
   return Add(std::move(photo));

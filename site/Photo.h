@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/MKList.h"
+#include "core/Result.h"
 #include "core/ViewState.h"
 #include "imaging/ImageExt.h"
 
@@ -136,10 +137,11 @@ class TBTLPhotoList {
   TBTLPhoto* Add(std::unique_ptr<TBTLPhoto> photo);
 
   // Makes a photo from the file and appends it. A file that can't be read
-  // or decoded shows "no texture <path>!" and the photo stays in the list
-  // without a picture. `picture` (may be null) receives the scaled picture
-  // for the texture. Null, with nothing added, when the list is full.
-  TBTLPhoto* LoadPhoto(const std::string& path, TImageExt* picture);
+  // or decoded leaves the photo in the list without a picture; `read`, when
+  // given, then fails with "no texture <path>!". `picture` (may be null)
+  // receives the scaled picture for the texture. Null, with nothing added,
+  // when the list is full.
+  TBTLPhoto* LoadPhoto(const std::string& path, TImageExt* picture, TResult* read = nullptr);
 
   // Makes `photo` current (null: none). With a photo the camera takes its
   // pose; with none the view's pan goes back to 0.

@@ -6,11 +6,12 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
+#include <system_error>
 #include <vector>
 
-#include "core/Messages.h"
 #include "storage/FileCipher.h"
 
 namespace quintrel {
@@ -40,6 +41,14 @@ bool StartsWith(const TMKMemoryStream& stream, std::string_view signature) {
          std::memcmp(stream.Data(), signature.data(), signature.size()) == 0;
 }
 
+// The cipher's faults, shown as they are whatever the language.
+TReason FieldError(int number) { return TReason("Field error #" + std::to_string(number)); }
+
+const TReason& CannotBeRead() {
+  static const TReason reason("cannot be read");
+  return reason;
+}
+
 }  // namespace
 
 TAppData::TAppData(std::string path) : path_(std::move(path)) {}
@@ -54,14 +63,17 @@ bool TAppData::StartWriting(std::string_view signature) {
   return true;
 }
 
-bool TAppData::Load(std::string_view signature) {
+TResult TAppData::Load(std::string_view signature) {
   mode_ = TAppDataMode::Reading;
+  std::error_code error;
+  if (!std::filesystem::exists(path_, error)) return TReason("no such file");
+  if (!std::filesystem::is_regular_file(path_, error)) return TReason("not a file");
   std::ifstream file(path_, std::ios::binary);
-  if (!file) return false;
+  if (!file) return CannotBeRead();
   file.seekg(0, std::ios::end);
   const std::streamoff size = file.tellg();
   // The stream's size is a 32-bit number; larger files are not ours.
-  if (size < 0 || static_cast<std::uint64_t>(size) > kMaxStreamSize) return false;
+  if (size < 0 || static_cast<std::uint64_t>(size) > kMaxStreamSize) return CannotBeRead();
   file.seekg(0, std::ios::beg);
   // Straight into the stream: a project with photos is megabytes, and an
   // intermediate copy of it cost as much as reading it.
@@ -70,56 +82,49 @@ bool TAppData::Load(std::string_view signature) {
     std::uint8_t* room = stream_.Extend(static_cast<std::int32_t>(size));
     if (room == nullptr || !file.read(reinterpret_cast<char*>(room), size)) {
       stream_.Clear();
-      return false;
+      return CannotBeRead();
     }
   }
   return CheckContent(signature);
 }
 
-bool TAppData::LoadFromBytes(std::span<const std::uint8_t> bytes, std::string_view signature) {
+TResult TAppData::LoadFromBytes(std::span<const std::uint8_t> bytes, std::string_view signature) {
   mode_ = TAppDataMode::Reading;
   stream_.Clear();
-  if (bytes.size() > kMaxStreamSize) return false;
+  if (bytes.size() > kMaxStreamSize) return CannotBeRead();
   const auto size = static_cast<std::int32_t>(bytes.size());
-  if (size > 0 && stream_.Write(bytes.data(), size) != size) return false;
+  if (size > 0 && stream_.Write(bytes.data(), size) != size) return CannotBeRead();
   return CheckContent(signature);
 }
 
-bool TAppData::CheckContent(std::string_view signature) {
+TResult TAppData::CheckContent(std::string_view signature) {
   stream_.SetPosition(0);
-  if (signature.empty()) return true;
+  if (signature.empty()) return {};
 
-  if (static_cast<std::size_t>(stream_.Size()) <= signature.size() || !StartsWith(stream_, signature)) return false;
+  if (static_cast<std::size_t>(stream_.Size()) <= signature.size() || !StartsWith(stream_, signature))
+    return TReason(kWrongSignatureReason);
   const auto signatureLength = static_cast<std::int32_t>(signature.size());
   stream_.SetPosition(signatureLength);
-  if (key_.empty()) return true;
+  if (key_.empty()) return {};
 
-  if (!Decipher(signatureLength)) return false;
+  if (TResult deciphered = Decipher(signatureLength); !deciphered) return deciphered;
   // The inner copy of the signature proves the key was right.
-  if (!StartsWith(stream_, signature)) return false;
+  if (!StartsWith(stream_, signature)) return TReason(kNotDecipheredReason);
   stream_.SetPosition(signatureLength);
-  return true;
+  return {};
 }
 
-bool TAppData::Decipher(std::int32_t signatureLength) {
+TResult TAppData::Decipher(std::int32_t signatureLength) {
+  const TReason notDeciphered(kNotDecipheredReason);
   TFileCipher cipher;
-  if (!cipher.SetKey(key_)) {
-    ShowMessage("Field error #1");
-    return false;
-  }
+  if (!cipher.SetKey(key_)) return notDeciphered.Because(FieldError(1));
   const std::int32_t partLength = stream_.Size() - signatureLength;
-  if (partLength <= kLengthBytes) {
-    ShowMessage("Field error #2");
-    return false;
-  }
+  if (partLength <= kLengthBytes) return notDeciphered.Because(FieldError(2));
   std::uint8_t* part = stream_.Data() + signatureLength;
   const std::uint64_t n = LoadLittleEndian(part, kLengthBytes);
   // n counts plain bytes, so it must fit in what follows the length itself.
   const std::int32_t bodyLength = partLength - kLengthBytes;
-  if (n == 0 || n > static_cast<std::uint64_t>(bodyLength)) {
-    ShowMessage("Field error #3");
-    return false;
-  }
+  if (n == 0 || n > static_cast<std::uint64_t>(bodyLength)) return notDeciphered.Because(FieldError(3));
   // Deciphered where it lies and moved to the front: the stream then holds
   // the plain content alone, as if it had been written there.
   std::uint8_t* body = part + kLengthBytes;
@@ -129,31 +134,27 @@ bool TAppData::Decipher(std::int32_t signatureLength) {
   std::memmove(stream_.Data(), body, static_cast<std::size_t>(n));
   stream_.Truncate(static_cast<std::int32_t>(n));
   stream_.SetPosition(0);
-  return true;
+  return {};
 }
 
-bool TAppData::Finish(TMKMemoryStream* copy) {
+TResult TAppData::Finish(TMKMemoryStream* copy) {
   if (mode_ != TAppDataMode::Writing) {
     mode_ = TAppDataMode::Idle;
-    return true;
+    return {};
   }
   mode_ = TAppDataMode::Idle;
+  const TReason notWritten(kNotWrittenReason);
   if (key_.empty()) {
     TOutput out(path_, copy, stream_.Data(), static_cast<std::size_t>(stream_.Size()), 0);
-    return out.Close();
+    if (!out.Close()) return notWritten;
+    return {};
   }
 
   TFileCipher cipher;
-  if (!cipher.SetKey(key_)) {
-    ShowMessage("Field error #1");
-    return false;
-  }
+  if (!cipher.SetKey(key_)) return FieldError(1);
   const auto n = static_cast<std::size_t>(stream_.Size());
   // Load refuses a zero length, so an empty content is refused here already.
-  if (n == 0) {
-    ShowMessage("Field error #3");
-    return false;
-  }
+  if (n == 0) return FieldError(3);
   const std::size_t padded = (n + 7) / 8 * 8;
   std::uint8_t length[kLengthBytes];
   StoreLittleEndian(n, length, kLengthBytes);
@@ -172,7 +173,8 @@ bool TAppData::Finish(TMKMemoryStream* copy) {
     cipher.Encipher(slice.data(), part);
     out.Put(slice.data(), part);
   }
-  return out.Close();
+  if (!out.Close()) return notWritten;
+  return {};
 }
 
 TAppData::TOutput::TOutput(const std::string& path, TMKMemoryStream* copy, const std::uint8_t* head,

@@ -12,10 +12,20 @@
 #include <string_view>
 #include <utility>
 
+#include "core/Result.h"
 #include "storage/ColorCatalogAccess.h"
 #include "storage/MemoryStream.h"
 
 namespace quintrel {
+
+// The reasons of a failed Load beside the file's own ("no such file", "not a
+// file", "cannot be read"): the content does not start with the signature,
+// or (with a key) it does not decipher; the latter comes from one of the
+// cipher's faults, "Field error #1" to "#3", when one was found.
+inline constexpr const char* kWrongSignatureReason = "wrong signature";
+inline constexpr const char* kNotDecipheredReason = "cannot be deciphered (wrong key or damaged)";
+// Finish's reason when the file or the copy did not take every byte.
+inline constexpr const char* kNotWrittenReason = "cannot be written";
 
 enum class TAppDataMode : std::uint8_t { Idle = 0, Reading = 1, Writing = 2 };
 
@@ -38,18 +48,19 @@ class TAppData {
   // Starts a fresh content that begins with the signature's characters.
   bool StartWriting(std::string_view signature);
 
-  // Reads the file and checks (and with a key, deciphers) it. Fails silently
-  // for a missing, short or foreign file; damaged enciphered parts also show
-  // one of the "Field error" messages. On success the position stands where
-  // the first value begins.
-  bool Load(std::string_view signature);
+  // Reads the file and checks (and with a key, deciphers) it; a failure
+  // says why (see kWrongSignatureReason). On success the position stands
+  // where the first value begins.
+  TResult Load(std::string_view signature);
 
   // Load on bytes already in memory, as if they were the file's content.
-  bool LoadFromBytes(std::span<const std::uint8_t> bytes, std::string_view signature);
+  TResult LoadFromBytes(std::span<const std::uint8_t> bytes, std::string_view signature);
 
   // Writes the file (and `copy`, when given, receives the same bytes) and
-  // returns to idle. Writes nothing unless the container was writing.
-  bool Finish(TMKMemoryStream* copy = nullptr);
+  // returns to idle. Writes nothing unless the container was writing. Fails
+  // with "Field error #1" for a key without bytes (nothing is written),
+  // "Field error #3" for an empty keyed content, or kNotWrittenReason.
+  TResult Finish(TMKMemoryStream* copy = nullptr);
 
   // Writing: room for n more bytes of content at once (a writer that knows
   // a large part is coming); nothing else changes.
@@ -102,8 +113,8 @@ class TAppData {
   bool ReadStoredColor(StoredColor& color);
   // The signature check and deciphering of what Load or LoadFromBytes put
   // into the stream.
-  bool CheckContent(std::string_view signature);
-  bool Decipher(std::int32_t signatureLength);
+  TResult CheckContent(std::string_view signature);
+  TResult Decipher(std::int32_t signatureLength);
 
   // Where Finish sends the file image, `head` first and then a body of
   // `bodyLength` bytes piece by piece: the file (when there is a path) and

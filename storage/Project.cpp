@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +19,7 @@
 #include <unistd.h>
 #endif
 
-#include "core/Messages.h"
 #include "core/Rounding.h"
-#include "core/Text.h"
 #include "model/BuildingParams.h"
 #include "storage/AppData.h"
 #include "storage/BTLColorAccess.h"
@@ -236,31 +233,6 @@ bool ExchangeProject(TAppData& data, TDesignInputs& c, const TBTLColorCatalog& c
   return t.Ok();
 }
 
-bool ReadAndApply(TAppData& data, TDesignDocument& design) {
-  TDesignInputs inputs = design.Inputs();
-  // What a file always replaces: the type change of a read design empties
-  // the add-on slots (a file from before them leaves none), and the photos.
-  inputs.AddOns.Slots.clear();
-  inputs.Photos.clear();
-  const bool read = ExchangeProject(data, inputs, design.Catalog());
-  data.Finish();
-  if (!read) return false;
-  ClampToRanges(inputs.Building);
-  inputs.AddOns.BlindsAngle = std::clamp(inputs.AddOns.BlindsAngle, 0.0, 90.0);
-  // The design opens as the program shows it: time and direction on what
-  // the "Time" page's sliders can show.
-  inputs.Site.SettleOnSliders();
-  design.Restore(inputs);
-  // The first stored photo is shown and the camera takes its pose; matching
-  // stays off.
-  TBTLPhotoList& photos = design.Photos;
-  if (photos.Count() > 0) {
-    photos.photoShown = 1;
-    photos.SelectPhoto(photos.Get(0), design.View);
-  }
-  return true;
-}
-
 // Passes every field on and keeps what a refusal needs: the dotted name of
 // the field being read and the version the file gave.
 class TRecordPath final : public TRecordLog {
@@ -313,14 +285,58 @@ class TNoRecordLog final : public TRecordLog {
   void Close() override {}
 };
 
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
-  std::error_code code;
-  if (!std::filesystem::exists(path, code)) return error = "no such file", false;
-  if (!std::filesystem::is_regular_file(path, code)) return error = "not a file", false;
-  std::ifstream file(path, std::ios::binary);
-  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (!file && !file.eof()) return error = "cannot be read", false;
-  return true;
+// A container's refusal in the words of a project file.
+TReason ProjectReason(const TReason& reason) {
+  if (reason.Key() == kWrongSignatureReason) return TReason("not a project file (wrong signature)");
+  if (reason.Key() == kNotDecipheredReason) {
+    const TReason project("cannot be deciphered with the project key (wrong key or damaged)");
+    return reason.Cause() ? project.Because(*reason.Cause()) : project;
+  }
+  return reason;
+}
+
+TResult LoadProjectFile(TAppData& data) {
+  data.SetKey(ProjectCipherKey());
+  if (TResult loaded = data.Load(kProjectSignature); !loaded) return ProjectReason(loaded.Reason());
+  return {};
+}
+
+// The record into `inputs`, `log` hearing every field; a refusal names the
+// version or the field where the record stops.
+TResult ReadRecord(TAppData& data, TDesignInputs& inputs, const TBTLColorCatalog& catalog, TRecordLog& log) {
+  TRecordPath tracked(log);
+  const bool read = ExchangeProject(data, inputs, catalog, &tracked);
+  static_cast<void>(data.Finish());  // reading: nothing to write
+  if (read) return {};
+  const std::optional<std::uint32_t> version = tracked.Version();
+  if (!version) return TReason("damaged or cut short before the format version");
+  if (*version < 1 || *version > kProjectVersion)
+    return TReason("format version %1 is outside 1 to %2", {std::to_string(*version), std::to_string(kProjectVersion)});
+  return TReason("damaged or cut short at field '%1'", {tracked.Field()});
+}
+
+TResult ReadAndApply(TAppData& data, TDesignDocument& design) {
+  TDesignInputs inputs = design.Inputs();
+  // What a file always replaces: the type change of a read design empties
+  // the add-on slots (a file from before them leaves none), and the photos.
+  inputs.AddOns.Slots.clear();
+  inputs.Photos.clear();
+  TNoRecordLog ignored;
+  if (TResult read = ReadRecord(data, inputs, design.Catalog(), ignored); !read) return read;
+  ClampToRanges(inputs.Building);
+  inputs.AddOns.BlindsAngle = std::clamp(inputs.AddOns.BlindsAngle, 0.0, 90.0);
+  // The design opens as the program shows it: time and direction on what
+  // the "Time" page's sliders can show.
+  inputs.Site.SettleOnSliders();
+  design.Restore(inputs);
+  // The first stored photo is shown and the camera takes its pose; matching
+  // stays off.
+  TBTLPhotoList& photos = design.Photos;
+  if (photos.Count() > 0) {
+    photos.photoShown = 1;
+    photos.SelectPhoto(photos.Get(0), design.View);
+  }
+  return {};
 }
 
 #if !defined(_WIN32)
@@ -369,71 +385,39 @@ std::filesystem::path DocumentsFolder() {
 
 }  // namespace
 
-bool SaveProject(const std::string& path, const TDesignDocument& design) {
+TResult SaveProject(const std::string& path, const TDesignDocument& design) {
   TDesignInputs inputs = design.Inputs();
   TAppData data(path);
   data.SetKey(ProjectCipherKey());
-  if (!data.StartWriting(kProjectSignature)) return false;
+  if (!data.StartWriting(kProjectSignature)) return TReason("the file could not be written.");
   ExchangeProject(data, inputs, design.Catalog());
-  return data.Finish();
+  if (TResult written = data.Finish(); !written) {
+    // The file's own words; a cipher fault is said as the cause.
+    const TReason notWritten("the file could not be written.");
+    return written.Reason().Key() == kNotWrittenReason ? notWritten : notWritten.Because(written.Reason());
+  }
+  return {};
 }
 
-bool OpenProject(const std::string& path, TDesignDocument& design) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
+TResult OpenProject(const std::string& path, TDesignDocument& design) {
   TAppData data(path);
-  data.SetKey(ProjectCipherKey());
-  if (!data.Load(kProjectSignature)) {
-    data.Finish();
-    return false;
-  }
+  if (TResult loaded = LoadProjectFile(data); !loaded) return loaded;
   return ReadAndApply(data, design);
 }
 
-bool OpenProjectFromContent(std::span<const std::uint8_t> content, TDesignDocument& design) {
+TResult OpenProjectFromContent(std::span<const std::uint8_t> content, TDesignDocument& design) {
   TAppData data("");
-  if (!data.LoadFromBytes(content, "")) return false;
+  if (TResult loaded = data.LoadFromBytes(content, ""); !loaded) return loaded;
   return ReadAndApply(data, design);
 }
 
-bool ReadProjectRecord(const std::string& path, TRecordLog& log, std::string& error) {
-  std::vector<std::uint8_t> bytes;
-  if (!ReadWholeFile(path, bytes, error)) return false;
-  if (bytes.size() <= kProjectSignature.size() ||
-      !std::equal(kProjectSignature.begin(), kProjectSignature.end(), bytes.begin()))
-    return error = "not a project file (wrong signature)", false;
-
+TResult ReadProjectRecord(const std::string& path, TRecordLog& log) {
   TAppData data(path);
-  data.SetKey(ProjectCipherKey());
-  std::string shown;
-  bool loaded = false;
-  {
-    // The container's own messages become part of the one error line.
-    MessageCapture capture;
-    loaded = data.LoadFromBytes(bytes, kProjectSignature);
-    if (!capture.Messages().empty()) shown = " (" + ToUtf8(capture.Messages().front()) + ")";
-  }
-  if (!loaded) return error = "cannot be deciphered with the project key (wrong key or damaged)" + shown, false;
-
+  if (TResult loaded = LoadProjectFile(data); !loaded) return loaded;
   // Scratch inputs and an empty catalogue: nothing is applied.
   TDesignInputs inputs;
   const TBTLColorCatalog catalog;
-  TRecordPath tracked(log);
-  if (ExchangeProject(data, inputs, catalog, &tracked)) return true;
-  const std::optional<std::uint32_t> version = tracked.Version();
-  if (!version) return error = "damaged or cut short before the format version", false;
-  if (*version < 1 || *version > kProjectVersion)
-    return error = "format version " + std::to_string(*version) + " is outside 1 to " +
-                   std::to_string(kProjectVersion),
-           false;
-  return error = "damaged or cut short at field '" + tracked.Field() + "'", false;
-}
-
-std::string ProjectFileProblem(const std::string& path) {
-  TNoRecordLog ignored;
-  std::string error;
-  if (!ReadProjectRecord(path, ignored, error)) return error;
-  return {};
+  return ReadRecord(data, inputs, catalog, log);
 }
 
 std::string UserFolder() {

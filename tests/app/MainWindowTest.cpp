@@ -545,8 +545,7 @@ TEST(MainWindowStart, ProjectArgumentIsOpenedAndAMissingOneReported) {
     TDesignDocument design;
     design.Shed().Width = 4.25;
     design.View.RigAngle = 12.5;
-    const TDesignDocument& project = design;
-    ASSERT_TRUE(SaveProject(path, project));
+    ASSERT_TRUE(SaveProject(path, design));
   }
   {
     std::unique_ptr<TMainF> window = StartWindow(path);

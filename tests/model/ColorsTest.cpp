@@ -111,15 +111,18 @@ TEST_F(ColorsTest, FindColorTriesNameThenCodeAtEachColour) {
 
 TEST_F(ColorsTest, GroupFromListReportsAndSkipsUnknownNames) {
   MessageCapture messages;
-  TBTLColorGroup* g = catalog.MakeGroupFromList("Test", " Biel ,Nieznany, Grafitowy\t,Czarny");
+  std::vector<TReason> missing;
+  TBTLColorGroup* g = catalog.MakeGroupFromList("Test", " Biel ,Nieznany, Grafitowy\t,Czarny", &missing);
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(Members("Test"), (std::vector<int>{26, 30, 32}));
-  EXPECT_EQ(messages.Messages(), (std::vector<std::string>{"No color! Nieznany"}));
+  ASSERT_EQ(missing.size(), 1u);
+  EXPECT_EQ(missing[0].Text(), "No color! Nieznany");
+  EXPECT_TRUE(messages.Messages().empty()) << "the catalogue tells nobody; its caller does";
 
-  messages.Clear();
-  EXPECT_EQ(catalog.MakeGroupFromList("Empty", "Foo,Bar"), nullptr);
+  missing.clear();
+  EXPECT_EQ(catalog.MakeGroupFromList("Empty", "Foo,Bar", &missing), nullptr);
   EXPECT_EQ(catalog.FindGroup("Empty"), nullptr);
-  EXPECT_EQ(messages.Messages().size(), 2u);
+  EXPECT_EQ(missing.size(), 2u);
   EXPECT_EQ(catalog.MakeGroupFromList("Blank", ""), nullptr);
   EXPECT_EQ(catalog.GroupCount(), 5);
 

@@ -135,8 +135,8 @@ TEST(QuoteRequest, StopsBeforeWritingAnything) {
     MessageCapture messages;
     const TQuoteOutcome outcome = SendQuoteRequest(host, {c.url ? LocalUrl(UnusedPort()) : "", {}});
     EXPECT_FALSE(outcome.Sent) << c.what;
-    ASSERT_EQ(messages.Messages().size(), 1u) << c.what;
-    EXPECT_EQ(messages.Messages()[0].substr(0, c.message.size()), c.message) << c.what;
+    EXPECT_TRUE(messages.Messages().empty()) << c.what << ": the caller tells the customer";
+    EXPECT_EQ(CustomerMessageText(outcome).substr(0, c.message.size()), c.message) << c.what;
     EXPECT_TRUE(host.Panels.empty()) << c.what;
     EXPECT_FALSE(host.Exists("Carport.quintrel") || host.Exists("konstrukcja.jpg") || host.Exists("logo.png"))
         << c.what;
@@ -147,8 +147,8 @@ TEST(QuoteRequest, MissingAddressNamesTheSetting) {
   TTestHost host;
   MessageCapture messages;
   const TQuoteOutcome outcome = SendQuoteRequest(host, {"", {}});
-  ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_NE(messages.Messages()[0].find("quote_url"), std::string::npos);
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_NE(CustomerMessageText(outcome).find("quote_url"), std::string::npos);
   EXPECT_NE(outcome.Reason.find("QUINTREL_QUOTE_URL"), std::string::npos);
 }
 
@@ -156,8 +156,10 @@ TEST(QuoteRequest, OldCopyThatCannotBeRemovedStopsTheRequest) {
   TTestHost host;
   std::filesystem::create_directories(host.File("Carport.quintrel/inside"));
   MessageCapture messages;
-  EXPECT_FALSE(SendQuoteRequest(host, {LocalUrl(UnusedPort()), {}}).Sent);
-  EXPECT_EQ(messages.Messages(), std::vector<std::string>{FromUtf8("Wystąpił błąd. Spróbuj ponownie!")});
+  const TQuoteOutcome outcome = SendQuoteRequest(host, {LocalUrl(UnusedPort()), {}});
+  EXPECT_FALSE(outcome.Sent);
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(CustomerMessageText(outcome), FromUtf8("Wystąpił błąd. Spróbuj ponownie!"));
   EXPECT_TRUE(host.Panels.empty());
   EXPECT_FALSE(host.Exists("konstrukcja.jpg"));
 }
@@ -184,7 +186,8 @@ TEST(QuoteRequest, FailuresLeaveNoTemporaryFileAndKeepTheData) {
     const TQuoteOutcome outcome = SendQuoteRequest(host, {LocalUrl(UnusedPort()), {}});
     EXPECT_FALSE(outcome.Sent) << c.what;
     EXPECT_NE(outcome.Reason.find(c.reason), std::string::npos) << c.what << ": " << outcome.Reason;
-    EXPECT_EQ(messages.Messages(), std::vector<std::string>{kFailed}) << c.what;
+    EXPECT_TRUE(messages.Messages().empty()) << c.what;
+    EXPECT_EQ(CustomerMessageText(outcome), kFailed) << c.what;
     EXPECT_EQ(host.Panels, (std::vector<std::string>{"open: " + FromUtf8("Wysyłanie zapytania"), "close"}))
         << c.what;
     EXPECT_FALSE(host.Exists("Carport.quintrel")) << c.what;

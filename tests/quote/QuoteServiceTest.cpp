@@ -77,7 +77,8 @@ TEST_F(QuoteServiceTest, DeliversEveryPartInOrder) {
   MessageCapture messages;
   const TQuoteOutcome outcome = SendQuoteRequest(host, Service());
   ASSERT_TRUE(outcome.Sent) << outcome.Reason << "\n" << service->Log();
-  EXPECT_EQ(messages.Messages(), std::vector<std::string>{FromUtf8("Zapytanie o wycenę wysłano poprawnie!")});
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(CustomerMessageText(outcome), FromUtf8("Zapytanie o wycenę wysłano poprawnie!"));
   EXPECT_EQ(host.Panels.back(), "close");
   EXPECT_GT(host.ProgressCalls, 0);
   EXPECT_EQ(host.LastSent, host.LastTotal);
@@ -112,8 +113,7 @@ TEST_F(QuoteServiceTest, DeliversEveryPartInOrder) {
 
   // The project copy opens as the design that was sent.
   TTestHost reader;
-  TDesignDocument& opened = reader.design;
-  ASSERT_TRUE(OpenProject((folder / "f3-Carport.quintrel").string(), opened));
+  ASSERT_TRUE(OpenProject((folder / "f3-Carport.quintrel").string(), reader.design));
   EXPECT_EQ(reader.Snapshot(), design);
 
   EXPECT_FALSE(host.Exists("Carport.quintrel"));
@@ -159,7 +159,8 @@ TEST_F(QuoteServiceTest, AnswersOtherThanOkFail) {
     const TQuoteOutcome outcome = SendQuoteRequest(host, Service(1));
     EXPECT_FALSE(outcome.Sent) << c.what;
     EXPECT_NE(outcome.Reason.find(c.reason), std::string::npos) << c.what << ": " << outcome.Reason;
-    EXPECT_EQ(messages.Messages(), std::vector<std::string>{FromUtf8("Wystąpił problem przy wysłaniu zapytania!")});
+    EXPECT_TRUE(messages.Messages().empty()) << c.what;
+    EXPECT_EQ(CustomerMessageText(outcome), FromUtf8("Wystąpił problem przy wysłaniu zapytania!")) << c.what;
     EXPECT_FALSE(host.Exists("Carport.quintrel")) << c.what;
     EXPECT_FALSE(host.Exists("konstrukcja.jpg")) << c.what;
     EXPECT_EQ(host.QuoteForm().Name, testing::SampleCustomer().Name) << c.what;
@@ -206,8 +207,7 @@ TEST_F(QuoteServiceTest, ToolSendsADesignWithItsPreview) {
   EXPECT_EQ(preview.Width(), 850);
   EXPECT_EQ(preview.Height(), 500);
   TTestHost reader;
-  TDesignDocument& opened = reader.design;
-  ASSERT_TRUE(OpenProject((stored[0] / "f3-Carport.quintrel").string(), opened));
+  ASSERT_TRUE(OpenProject((stored[0] / "f3-Carport.quintrel").string(), reader.design));
   EXPECT_EQ(reader.Shed().TypeCode, "T2");
   EXPECT_DOUBLE_EQ(reader.Shed().Width, 4.5);
   EXPECT_EQ(reader.QuoteForm().Name, "Jan Kowalski");

@@ -36,10 +36,9 @@ class TTestHost : public TQuoteRequestHost {
   std::string UserFilePath(std::string_view baseName) override {
     return folder.File(std::string(baseName) + kProjectExtension);
   }
-  bool SaveProject(const std::string& path) override {
-    if (SaveFails) return false;
-    const TDesignDocument& project = design;
-    return quintrel::SaveProject(path, project);
+  TResult SaveProject(const std::string& path) override {
+    if (SaveFails) return TReason("the file could not be written.");
+    return quintrel::SaveProject(path, design);
   }
   std::string MakePreview(const std::string& previewFolder) override {
     if (PreviewFails) return {};
@@ -62,8 +61,7 @@ class TTestHost : public TQuoteRequestHost {
   // What a project file of the design holds now.
   std::string Snapshot() {
     const std::string path = folder.File("snapshot.quintrel");
-    const TDesignDocument& project = design;
-    if (!quintrel::SaveProject(path, project)) return {};
+    if (!quintrel::SaveProject(path, design)) return {};
     std::string bytes;
     std::ifstream file(path, std::ios::binary);
     bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

@@ -135,8 +135,10 @@ TEST(PhotoList, LoadsAPhotoFileAndKeepsOneThatDoesNotDecode) {
 
   TBTLPhotoList list;
   TImageExt picture;
-  TBTLPhoto* photo = list.LoadPhoto(good, &picture);
+  TResult read = TReason("not yet");
+  TBTLPhoto* photo = list.LoadPhoto(good, &picture, &read);
   ASSERT_NE(photo, nullptr);
+  EXPECT_TRUE(read);
   EXPECT_EQ(photo->Picture->Path, good);
   EXPECT_EQ(photo->Picture->TexWidth, 200);
   EXPECT_EQ(photo->Picture->TexHeight, 100);
@@ -145,12 +147,13 @@ TEST(PhotoList, LoadsAPhotoFileAndKeepsOneThatDoesNotDecode) {
 
   MessageCapture messages;
   const std::string bad = (folder / "missing.jpg").string();
-  TBTLPhoto* broken = list.LoadPhoto(bad, &picture);
+  TBTLPhoto* broken = list.LoadPhoto(bad, &picture, &read);
   ASSERT_NE(broken, nullptr);
   EXPECT_FALSE(broken->HasJpegCopy());
   EXPECT_TRUE(picture.Empty());
-  ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0], "no texture " + bad + "!");
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.Reason().Text(), "no texture " + bad + "!");
+  EXPECT_TRUE(messages.Messages().empty()) << "the list tells nobody; the design tool does";
   EXPECT_EQ(list.Count(), 2);
   std::filesystem::remove_all(folder);
 }

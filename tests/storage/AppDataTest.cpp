@@ -279,7 +279,7 @@ TEST(AppData, DamagedEncipheredPartsFail) {
   struct Case {
     const char* what;
     Bytes part;  // everything behind the plain signature
-    const char* message;  // nullptr: fails silently
+    const char* message;  // the cipher's fault behind the refusal; nullptr: none
   };
   const Bytes block(8, 0xAB);
   const Case cases[] = {
@@ -301,11 +301,16 @@ TEST(AppData, DamagedEncipheredPartsFail) {
     MessageCapture messages;
     TAppData data(path);
     data.SetKey("secret");
-    EXPECT_FALSE(data.Load(kSignature));
+    const TResult loaded = data.Load(kSignature);
+    ASSERT_FALSE(loaded);
+    EXPECT_TRUE(messages.Messages().empty()) << "the container tells nobody; its caller does";
+    const TReason* cause = loaded.Reason().Cause();
     if (c.message == nullptr) {
-      EXPECT_TRUE(messages.Messages().empty());
+      EXPECT_EQ(cause, nullptr) << loaded.Reason().Text();
     } else {
-      EXPECT_EQ(messages.Messages(), std::vector<std::string>{c.message});
+      EXPECT_EQ(loaded.Reason().Key(), kNotDecipheredReason);
+      ASSERT_NE(cause, nullptr);
+      EXPECT_EQ(cause->Text(), c.message);
     }
   }
 }
@@ -315,41 +320,41 @@ TEST(AppData, KeyWithoutBytesIsFieldErrorOne) {
   const std::string path = dir.File("nokey.bin");
   const std::string emptyKeyText("\0secret", 7);  // the key text ends at its first zero byte
   {
-    MessageCapture messages;
     TAppData data(path);
     data.SetKey(emptyKeyText);
     data.StartWriting(kSignature);
-    EXPECT_FALSE(data.Finish());
-    EXPECT_EQ(messages.Messages(), std::vector<std::string>{"Field error #1"});
+    const TResult finished = data.Finish();
+    ASSERT_FALSE(finished);
+    EXPECT_EQ(finished.Reason().Text(), "Field error #1");
     EXPECT_FALSE(std::filesystem::exists(path)) << "nothing is written";
   }
   {
     Save(path, "secret", SampleRecord());
-    MessageCapture messages;
     TAppData data(path);
     data.SetKey(emptyKeyText);
-    EXPECT_FALSE(data.Load(kSignature));
-    EXPECT_EQ(messages.Messages(), std::vector<std::string>{"Field error #1"});
+    const TResult loaded = data.Load(kSignature);
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.Reason().Text(), std::string(kNotDecipheredReason) + " (Field error #1)");
   }
 }
 
 TEST(AppData, WrongKeyFailsTheSignatureCheckQuietly) {
   const Bytes file = Save("", "first key", SampleRecord());
-  MessageCapture messages;
   TAppData data("");
   data.SetKey("second key");
-  EXPECT_FALSE(data.LoadFromBytes(file, kSignature));
-  EXPECT_TRUE(messages.Messages().empty());
+  const TResult loaded = data.LoadFromBytes(file, kSignature);
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.Reason().Text(), kNotDecipheredReason) << "no cipher fault: only the inner signature differs";
 }
 
 TEST(AppData, EmptyKeyedContentIsRefused) {
-  MessageCapture messages;
   TAppData data("");
   data.SetKey("secret");
   data.StartWriting("");
   TMKMemoryStream copy;
-  EXPECT_FALSE(data.Finish(&copy));
-  EXPECT_EQ(messages.Messages(), std::vector<std::string>{"Field error #3"});
+  const TResult finished = data.Finish(&copy);
+  ASSERT_FALSE(finished);
+  EXPECT_EQ(finished.Reason().Text(), "Field error #3");
 }
 
 TEST(AppData, ForeignOrMissingFilesFailQuietly) {
@@ -357,14 +362,15 @@ TEST(AppData, ForeignOrMissingFilesFailQuietly) {
   struct Case {
     const char* what;
     const char* content;  // nullptr: no file
+    const char* reason;
   };
   const Case cases[] = {
-      {"missing file", nullptr},
-      {"empty file", ""},
-      {"only the signature", "Quintrel.Test"},
-      {"other signature", "Quintrel.Tess and more"},
-      {"signature in other case", "quintrel.test and more"},
-      {"shorter than the signature", "Quin"},
+      {"missing file", nullptr, "no such file"},
+      {"empty file", "", kWrongSignatureReason},
+      {"only the signature", "Quintrel.Test", kWrongSignatureReason},
+      {"other signature", "Quintrel.Tess and more", kWrongSignatureReason},
+      {"signature in other case", "quintrel.test and more", kWrongSignatureReason},
+      {"shorter than the signature", "Quin", kWrongSignatureReason},
   };
   for (const std::string& key : {std::string(), std::string("secret")}) {
     for (const Case& c : cases) {
@@ -375,10 +381,16 @@ TEST(AppData, ForeignOrMissingFilesFailQuietly) {
       MessageCapture messages;
       TAppData data(path);
       data.SetKey(key);
-      EXPECT_FALSE(data.Load(kSignature));
+      const TResult loaded = data.Load(kSignature);
+      ASSERT_FALSE(loaded);
+      EXPECT_EQ(loaded.Reason().Text(), c.reason);
       EXPECT_TRUE(messages.Messages().empty());
     }
   }
+  TAppData folder(dir.File(""));
+  const TResult loaded = folder.Load(kSignature);
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.Reason().Text(), "not a file");
 }
 
 TEST(AppData, EmptySignatureLoadsTheBytesAsTheyAre) {
@@ -528,7 +540,7 @@ TEST(AppData, ColourReferencesTravelByName) {
   EXPECT_EQ(out.Stream().Size() - beforeNone, 1) << "an empty reference is its flag only";
   out.ExchangeInt(after);
   TMKMemoryStream copy;
-  out.Finish(&copy);
+  ASSERT_TRUE(out.Finish(&copy));
 
   TAppData in("");
   ASSERT_TRUE(in.LoadFromBytes(StreamBytes(copy), kSignature));

@@ -110,8 +110,7 @@ TEST(DesignJson, ProjectFileGivesBackTheDesignItWasWrittenFrom) {
   TDesignDocument written;
   std::string error;
   ASSERT_TRUE(LoadDesign(Link("W4,W=450,L=600,D=2,R=1"), written, error));
-  const TDesignDocument& project = written;
-  ASSERT_TRUE(SaveProject(path, project));
+  ASSERT_TRUE(SaveProject(path, written));
 
   const Json expected = DesignJson(written.Shed());
   const Json read = DesignFrom(TDesignSource::FromProject(path));

@@ -51,8 +51,7 @@ TEST(ProjectDump, CurrentVersionHasEveryFieldInFileOrder) {
   photo->Picture->TexWidth = 640;
   photo->Picture->TexHeight = 480;
   design.Photos.Add(std::move(photo));
-  const TDesignDocument& project = design;
-  ASSERT_TRUE(SaveProject(path, project));
+  ASSERT_TRUE(SaveProject(path, design));
 
   Json d;
   ASSERT_TRUE(DumpProject(path, d, error)) << error;
@@ -200,7 +199,11 @@ TEST(ProjectDump, RefusedFilesGiveTheirReason) {
     EXPECT_FALSE(DumpProject(path, d, error));
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
-    EXPECT_EQ(ProjectFileProblem(path), error);
+    // Opening the file gives the same one reason.
+    TDesignDocument design;
+    const TResult opened = OpenProject(path, design);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.Reason().Text(), error);
   }
 }
 

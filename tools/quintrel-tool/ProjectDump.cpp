@@ -63,7 +63,9 @@ class TJsonRecordLog final : public TRecordLog {
 bool DumpProject(const std::string& path, nlohmann::ordered_json& out, std::string& error) {
   out = Json::object();
   TJsonRecordLog log(out);
-  return ReadProjectRecord(path, log, error);
+  const TResult read = ReadProjectRecord(path, log);
+  if (!read) error = read.Reason().Text();
+  return static_cast<bool>(read);
 }
 
 }  // namespace quintrel

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "core/Messages.h"
 #include "core/Text.h"
 #include "designtool/DesignTool.h"
 #include "document/DesignLink.h"
@@ -147,9 +146,8 @@ int RenderWindow(TRenderOptions& o, int width, int height) {
   if (source.HasLink) {
     ApplyDesignLink(FromUtf8(LinkBody(source.Link)), design);
   } else if (source.HasProject) {
-    MessageCapture quiet;
-    if (!OpenProject(source.Project, design))
-      return Fail("cannot open project file '" + source.Project + "': " + ProjectFileProblem(source.Project));
+    if (const TResult opened = OpenProject(source.Project, design); !opened)
+      return Fail(CannotOpenProject(source.Project, opened.Reason()));
   }
   std::string error;
   if (!ApplyOverrides(o, design.View, design.Site, error)) return Fail(error);

@@ -43,7 +43,7 @@ class TToolQuoteHost final : public TQuoteRequestHost {
   bool SendConfirmation() const override { return true; }
 
   std::string UserFilePath(std::string_view baseName) override { return quintrel::UserFilePath(baseName); }
-  bool SaveProject(const std::string& path) override { return quintrel::SaveProject(path, design_); }
+  TResult SaveProject(const std::string& path) override { return quintrel::SaveProject(path, design_); }
   // The OpenGL context exists only while the preview is drawn, and only
   // when the request gets that far.
   std::string MakePreview(const std::string& folder) override {
@@ -83,8 +83,9 @@ int RunSend(TSendOptions& o) {
   TQuoteService service = QuoteServiceFromSettings();
   service.Url = o.Url;
   TToolQuoteHost host(design);
-  // The request's own messages are for message boxes; the tool reports in
-  // one line of its own.
+  // The outcome says what the program would tell the customer; the tool
+  // reports in one line of its own, and keeps anything the preview's
+  // drawing would show in a message box out of it.
   MessageCapture messages;
   const TQuoteOutcome outcome = SendQuoteRequest(host, service);
   if (!outcome.Sent)

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/Messages.h"
 #include "core/Text.h"
 #include "document/DesignLink.h"
 #include "storage/Project.h"
@@ -31,21 +30,16 @@ bool LoadDesign(const TDesignSource& source, TDesignDocument& design, std::strin
     return true;
   }
   if (source.HasProject) {
-    bool opened = false;
-    {
-      // Whatever the container would show in a message box goes into the
-      // one error line instead.
-      MessageCapture capture;
-      opened = OpenProject(source.Project, design);
-    }
-    if (!opened) {
-      std::string problem = ProjectFileProblem(source.Project);
-      if (problem.empty()) problem = "its record cannot be applied";
-      error = "cannot open project file '" + source.Project + "': " + problem;
+    if (const TResult opened = OpenProject(source.Project, design); !opened) {
+      error = CannotOpenProject(source.Project, opened.Reason());
       return false;
     }
   }
   return true;
+}
+
+std::string CannotOpenProject(const std::string& path, const TReason& reason) {
+  return "cannot open project file '" + path + "': " + reason.Text();
 }
 
 }  // namespace quintrel

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Result.h"
 #include "document/DesignDocument.h"
 
 namespace quintrel {
@@ -35,6 +36,9 @@ struct TDesignSource {
 // with the reason in `error` (UTF-8, one line), when a project file cannot
 // be opened; a link always applies, item by item.
 bool LoadDesign(const TDesignSource& source, TDesignDocument& design, std::string& error);
+
+// The one line the tool reports for a project file that cannot be opened.
+std::string CannotOpenProject(const std::string& path, const TReason& reason);
 
 // The link's text behind a leading "quintrel:" (any letter case), or the
 // whole text when it has none.
