@@ -42,8 +42,6 @@ void TBuildingToolLayout::LayoutPanels() {
 
   MoveButtons(mainMenu, {"Type", "Dimensions", "Colors", "Roof", "Addons", "Quote"}, column);
   MoveButtons(mainMenu, {"Measure"}, M - 205);
-  MoveButtons(mainMenu, {"Undo"}, M - kUndoFromRight);
-  MoveButtons(mainMenu, {"Redo"}, M - kRedoFromRight);
 
   MoveButtons(photoMenu, {"Translate", "Scale", "Rotate", "Cancel", "Accept"}, column);
   if (photoMenu) {

@@ -31,10 +31,8 @@ TGLTexture* IconAtlas();
 // A scene texture of the renderer (railing pictures, roof samples, flags).
 TGLTexture* RendererTexture(int index);
 
-// --- The undo and redo buttons of the main menu, x measured from the
-// view's right edge, and the quote panel's entry that copies the link.
-inline constexpr int kUndoFromRight = 341;
-inline constexpr int kRedoFromRight = 273;
+// --- The undo and redo buttons of the main menu and the quote panel's
+// entry that copies the design link.
 void AddStepButtons(TBuildingToolLayout& tool, TGLLayout& menu, TGLTexture* atlas);
 void AddCopyLinkEntry(TBuildingToolLayout& tool, TGLLayout& quote);
 

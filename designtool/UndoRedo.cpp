@@ -19,6 +19,8 @@ namespace {
 constexpr int kStepButtonWidth = 66;
 constexpr int kStepButtonHeight = 33;
 constexpr int kUndoAtlasX = 744, kRedoAtlasX = 812, kStepAtlasY = 394;
+// Where the undo button sits in the top row of the main menu.
+constexpr int kUndoX = 232;
 
 constexpr const char* kCopyLinkCaption = "Skopiuj link projektu";
 constexpr const char* kLinkCopiedCaption = "Link projektu skopiowano do schowka";
@@ -28,16 +30,15 @@ constexpr std::uint32_t kLinkNoteMs = 3000;
 }  // namespace
 
 void AddStepButtons(TBuildingToolLayout& tool, TGLLayout& menu, TGLTexture* atlas) {
-  // Left of the "Measure" button; LayoutPanels keeps them there.
-  const int M = Graphics ? Graphics->ViewWidth : 796;
-  AddAtlasButton(menu, "Undo", M - kUndoFromRight, 5, kStepButtonWidth, kStepButtonHeight, kUndoAtlasX, kStepAtlasY,
-                 atlas)
+  // In the top row, right of the photo button: clear of the help card's tabs
+  // and the measuring tape in both window modes.
+  AddAtlasButton(menu, "Undo", kUndoX, 5, kStepButtonWidth, kStepButtonHeight, kUndoAtlasX, kStepAtlasY, atlas)
       ->OnClickFn = [&tool](TGLButton*) { tool.Undo(); };
-  AddAtlasButton(menu, "Redo", M - kRedoFromRight, 5, kStepButtonWidth, kStepButtonHeight, kRedoAtlasX, kStepAtlasY,
-                 atlas)
+  AddAtlasButton(menu, "Redo", kUndoX + kStepButtonWidth + 2, 5, kStepButtonWidth, kStepButtonHeight, kRedoAtlasX,
+                 kStepAtlasY, atlas)
       ->OnClickFn = [&tool](TGLButton*) { tool.Redo(); };
-  // The confirmation of a copied link, under the type's name.
-  AddTextAt(menu, "LinkNote", "", 240, 42, 0.9, kYellow)->Visible = false;
+  // The confirmation of a copied link, under the top row.
+  AddTextAt(menu, "LinkNote", "", kUndoX, 42, 0.9, kYellow)->Visible = false;
 }
 
 void AddCopyLinkEntry(TBuildingToolLayout& tool, TGLLayout& quote) {

@@ -302,10 +302,16 @@ TEST_F(UndoTest, TheButtonsAreGreyedWithoutAStepAndRunUndoAndRedo) {
   EXPECT_FALSE(undo->Greyed);
   EXPECT_TRUE(redo->Greyed);
 
-  // The buttons sit left of the measuring tape in both window modes.
-  const TGLButton* measure = Layout("MainMenu").FindButton("Measure");
-  EXPECT_LT(redo->X + redo->W, measure->X);
-  EXPECT_LT(undo->X + undo->W, redo->X);
+  // The buttons sit in the top row right of the photo button, clear of the
+  // help card's tabs, in both window modes.
+  for (const bool full : {false, true}) {
+    tool_->SetFullScreen(full);
+    const TGLButton* photo = Layout("MainMenu").FindButton("AddPhoto");
+    EXPECT_GT(undo->X, photo->X + photo->W);
+    EXPECT_GT(redo->X, undo->X + undo->W);
+    const THelpCardPicture card = HelpCardPicture(kHelpCardFolded, tool_->Surface());
+    EXPECT_LT(redo->X + redo->W, card.Screen.x + card.Areas->tab1.x) << full;
+  }
 }
 
 TEST_F(UndoTest, TheLinkGoesToTheClipboardWithAConfirmationInTheLanguage) {
