@@ -16,11 +16,13 @@ namespace quintrel {
 namespace {
 
 // The buttons' pictures in the interface atlas (words per language).
-constexpr int kStepButtonWidth = 66;
+constexpr int kStepButtonWidth = 60;
 constexpr int kStepButtonHeight = 33;
-constexpr int kUndoAtlasX = 744, kRedoAtlasX = 812, kStepAtlasY = 394;
-// Where the undo button sits in the top row of the main menu.
-constexpr int kUndoX = 232;
+constexpr int kUndoAtlasX = 744, kRedoAtlasX = 806, kStepAtlasY = 394;
+// Where the undo button sits in the top row of the main menu: after the
+// model's name ("BType", about 130 pixels from x = 240) and before the help
+// card's tabs, which start at x = 505 in the framed window.
+constexpr int kUndoX = 376;
 
 constexpr const char* kCopyLinkCaption = "Skopiuj link projektu";
 constexpr const char* kLinkCopiedCaption = "Link projektu skopiowano do schowka";
@@ -30,15 +32,15 @@ constexpr std::uint32_t kLinkNoteMs = 3000;
 }  // namespace
 
 void AddStepButtons(TBuildingToolLayout& tool, TGLLayout& menu, TGLTexture* atlas) {
-  // In the top row, right of the photo button: clear of the help card's tabs
-  // and the measuring tape in both window modes.
+  // In the top row, right of the photo button and the model's name, clear of
+  // the help card's tabs and the measuring tape in both window modes.
   AddAtlasButton(menu, "Undo", kUndoX, 5, kStepButtonWidth, kStepButtonHeight, kUndoAtlasX, kStepAtlasY, atlas)
       ->OnClickFn = [&tool](TGLButton*) { tool.Undo(); };
   AddAtlasButton(menu, "Redo", kUndoX + kStepButtonWidth + 2, 5, kStepButtonWidth, kStepButtonHeight, kRedoAtlasX,
                  kStepAtlasY, atlas)
       ->OnClickFn = [&tool](TGLButton*) { tool.Redo(); };
   // The confirmation of a copied link, under the top row.
-  AddTextAt(menu, "LinkNote", "", kUndoX, 42, 0.9, kYellow)->Visible = false;
+  AddTextAt(menu, "LinkNote", "", 240, 42, 0.9, kYellow)->Visible = false;
 }
 
 void AddCopyLinkEntry(TBuildingToolLayout& tool, TGLLayout& quote) {
