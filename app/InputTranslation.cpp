@@ -1,6 +1,8 @@
 // Qt's pointer events turned into the program's own.
 #include "app/InputTranslation.h"
 
+#include <cmath>
+
 #include <QMouseEvent>
 
 namespace quintrel {
@@ -16,10 +18,14 @@ TShiftState ShiftStateFromQt(Qt::MouseButtons buttons, Qt::KeyboardModifiers mod
   return shift;
 }
 
+QPoint InterfacePixel(const QPointF& position) {
+  return QPoint(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
+}
+
 TPointerEvent PointerEventFromQt(TPointerAction action, const QMouseEvent& event) {
   TPointerEvent result;
   result.Action = action;
-  const QPoint position = event.position().toPoint();
+  const QPoint position = InterfacePixel(event.position());
   result.X = position.x();
   result.Y = position.y();
   // Qt's buttons() already holds the state after the event: the pressed

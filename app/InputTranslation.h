@@ -3,6 +3,8 @@
 // pixels, and wheel turns counted in whole notches.
 #pragma once
 
+#include <QPoint>
+#include <QPointF>
 #include <Qt>
 
 #include "ui/Input.h"
@@ -14,6 +16,12 @@ namespace quintrel {
 
 // The shift-state bits for the buttons and modifier keys Qt reports held.
 TShiftState ShiftStateFromQt(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+
+// The interface pixel a widget position lies in. Qt hands positions in its
+// device-independent pixels, fractional on a scaled display (a device pixel
+// at ratio 2 is half an interface pixel); the pixel that contains the point
+// is the one the interface drew there.
+QPoint InterfacePixel(const QPointF& position);
 
 // A press, move, release or double click at the event's widget position.
 TPointerEvent PointerEventFromQt(TPointerAction action, const QMouseEvent& event);

@@ -4,9 +4,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/Gauge.h"
 #include "app/QtDesignToolHost.h"
@@ -17,6 +21,7 @@
 #include "app/forms/CoprocForm.h"
 #include "app/forms/SizeForm.h"
 #include "designtool/DesignTool.h"
+#include "designtool/WindowChrome.h"
 #include "render/Engine.h"
 #include "render/Graphics.h"
 #include "render/Renderer.h"
@@ -29,13 +34,11 @@ int LastPointerY = 0;
 
 namespace {
 
-// 0.01 radian in degrees: the animation's turn per tick before its factor.
-constexpr double kAnimationDegrees = 0.5729578;
-constexpr int kTimerInterval = 30;  // ms
+constexpr int kTimerInterval = static_cast<int>(TAnimationPace::kTickMs);  // ms
+// How long a switch to the full window waits for a compositor's answer.
+constexpr int kCompositorWaitMs = 2000;
 
 }  // namespace
-
-double AnimationStep(int mode) { return kAnimationDegrees * (mode == 2 ? 2.0 : 0.5); }
 
 // --- Construction and window events.
 
@@ -100,6 +103,14 @@ void TMainF::resizeEvent(QResizeEvent* event) {
   }
 }
 
+void TMainF::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !framedSizePending_) return;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  framedSizePending_ = false;
+  resize(kFramedClientWidth, kFramedClientHeight);
+}
+
 void TMainF::keyPressEvent(QKeyEvent* event) {
   // FormKeyDown: Escape closes; every other key is an action's or nothing.
   if (event->key() == Qt::Key_Escape) {
@@ -113,6 +124,7 @@ void TMainF::keyPressEvent(QKeyEvent* event) {
 // --- Pointer input.
 
 void TMainF::HandlePointer(const TPointerEvent& event) {
+  if (movingByHand_ && MoveWindowByPointer(event)) return;
   TPointerEvent forwarded = event;
   if (event.Action == TPointerAction::Wheel || event.Action == TPointerAction::DoubleClick) {
     forwarded.X = LastPointerX;
@@ -122,7 +134,30 @@ void TMainF::HandlePointer(const TPointerEvent& event) {
     LastPointerY = event.Y;
   }
   if (DesignTool != nullptr) DesignTool->HandlePointer(forwarded);
+  if (event.Action == TPointerAction::Down) MoveWindowByPointer(event);
 }
+
+bool TMainF::MoveWindowByPointer(const TPointerEvent& event) {
+  if (movingByHand_) {
+    if (event.Action == TPointerAction::Move && HasLeftButton(event.Shift)) {
+      move(QCursor::pos() - moveAnchor_);
+      return true;
+    }
+    movingByHand_ = false;
+    return event.Action == TPointerAction::Up;
+  }
+  if (!LeftButtonAlone(event.Shift) || DesignTool == nullptr || fullWindowShown_) return false;
+  if (!InWindowMoveArea(DesignTool->Surface(), event.X, event.Y)) return false;
+  QWindow* window = windowHandle();
+  if (window != nullptr && window->startSystemMove()) return true;
+  // No window manager (a bare X server): the window follows the pointer.
+  if (CompositorPlacesWindows()) return false;
+  moveAnchor_ = QCursor::pos() - pos();
+  movingByHand_ = true;
+  return true;
+}
+
+bool TMainF::CompositorPlacesWindows() { return QGuiApplication::platformName().startsWith("wayland"); }
 
 // --- Frames.
 
@@ -130,9 +165,11 @@ void TMainF::TimerTick() {
   if (Graphics == nullptr || !Graphics->Created) return;
   if (DesignTool != nullptr) DesignTool->ExpireLinkNote();
   if (AnimationMode > 0 && DesignTool != nullptr && !DesignTool->document.Photos.photoShown) {
-    DesignTool->TurnView(AnimationStep(AnimationMode));
+    const std::int64_t now = animationClock_ ? animationClock_() : clock_.elapsed();
+    DesignTool->TurnView(animationPace_.Advance(now, AnimationMode));
     return;
   }
+  animationPace_.Stop();
   RenderFrame();
 }
 
@@ -174,15 +211,40 @@ void TMainF::HideTransferGauge() { gauge_->hide(); }
 void TMainF::ShowFullWindow(bool on) {
   switchingMode_ = true;
   if (on) {
+    framedSizePending_ = false;
     if (!fullWindowShown_) normalPosition_ = pos();
     clearMask();
-    setWindowState(windowState() | Qt::WindowMaximized);
-    // Without a window manager nobody acts on the maximised state.
-    setGeometry(screen()->availableGeometry());
+    const QSize framed = size();
+    // A compositor gives the maximised window the output's work area by
+    // itself; a bare X server (no window manager) does not act on the
+    // state, so the window takes the screen's work area here.
+    if (CompositorPlacesWindows()) {
+      // Once the compositor has configured the maximised state, nothing may
+      // be shown at the old size: painting waits for the new one.
+      setUpdatesEnabled(false);
+      setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+      QElapsedTimer waited;
+      waited.start();
+      while (size() == framed && waited.elapsed() < kCompositorWaitMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+      setUpdatesEnabled(true);
+    } else {
+      setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+      setGeometry(screen()->availableGeometry());
+    }
   } else {
+    const bool wasMaximised = (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    // Back to the framed size, whatever size the window had before.
-    setGeometry(QRect(normalPosition_, QSize(kFramedClientWidth, kFramedClientHeight)));
+    // Back to the framed size, whatever size the window had before. A
+    // Wayland compositor places the window itself, and a size of our own
+    // before it has confirmed the normal state breaks the protocol: the
+    // size follows that confirmation (changeEvent).
+    if (!CompositorPlacesWindows())
+      setGeometry(QRect(normalPosition_, QSize(kFramedClientWidth, kFramedClientHeight)));
+    else if (wasMaximised)
+      framedSizePending_ = true;
+    else
+      resize(kFramedClientWidth, kFramedClientHeight);
     setMask(RoundedWindowRegion(kFramedClientWidth, kFramedClientHeight));
   }
   fullWindowShown_ = on;

@@ -9,6 +9,8 @@
 // MainFormStartup.cpp, the actions in MainFormActions.cpp.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/AnimationPace.h"
 #include "ui/Input.h"
 
 class QAction;
@@ -39,9 +42,6 @@ extern int AnimationMode;
 extern int LastPointerX;
 extern int LastPointerY;
 
-// The animation's turn per 30 ms tick: 0.01 radian in degrees, doubled in
-// mode 2 and halved otherwise.
-double AnimationStep(int mode);
 
 // How the actions ask for project files; the dialogs by default, a script
 // in tests. Paths are UTF-8; empty when cancelled.
@@ -120,6 +120,9 @@ class TMainF : public QWidget {
   // The timer tick and the application's activation hooks (public for
   // tests, which stop the timer and tick by hand).
   void TimerTick();
+  // The milliseconds the turning measures its pace with; the window's own
+  // clock unless a test sets another (empty goes back to it).
+  void SetAnimationClock(std::function<std::int64_t()> clock) { animationClock_ = std::move(clock); }
   void AppActivate();
   void AppDeactivate();
 
@@ -127,10 +130,17 @@ class TMainF : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateActions();
   void HandlePointer(const TPointerEvent& event);
+  // Moving the framed window by its header strip: through the compositor
+  // or window manager where there is one, by following the pointer where
+  // there is none. True while the pointer is taken for that.
+  bool MoveWindowByPointer(const TPointerEvent& event);
+  // Whether the window system places windows only by itself (Wayland).
+  static bool CompositorPlacesWindows();
   void ApplicationStateChanged(Qt::ApplicationState state);
   void SetProgress(int percent);
   void OpenArgument(bool quietly);
@@ -149,6 +159,8 @@ class TMainF : public QWidget {
   std::vector<QAction*> actions_;
   QTimer timer_;
   QElapsedTimer clock_;
+  std::function<std::int64_t()> animationClock_;
+  TAnimationPace animationPace_;
   bool fullWindowShown_ = false;
   // Inside ShowFullWindow: the design tool lays its panels out for the new
   // size once it has switched, not at every resize on the way.
@@ -156,6 +168,12 @@ class TMainF : public QWidget {
   // Where the framed window goes back to (its corner before it was
   // maximised; the centred start position at first).
   QPoint normalPosition_;
+  // Leaving the full window on Wayland: the framed size waits for the
+  // compositor to confirm the normal state.
+  bool framedSizePending_ = false;
+  // A move by hand: the pointer's offset from the window's corner.
+  bool movingByHand_ = false;
+  QPoint moveAnchor_;
   bool shutDown_ = false;
 };
 

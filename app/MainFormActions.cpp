@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/MainForm.h"
 #include "app/QtDesignToolHost.h"
@@ -13,6 +14,7 @@
 #include "core/Messages.h"
 #include "core/Text.h"
 #include "designtool/DesignTool.h"
+#include "i18n/ReasonText.h"
 #include "render/Engine.h"
 #include "render/Graphics.h"
 #include "render/Renderer.h"
@@ -113,9 +115,20 @@ void TMainF::ToggleWindowMode() {
 
 void TMainF::MoveToOtherMonitor() {
   // Only with exactly two monitors: there is then one other place to go.
-  if (QGuiApplication::screens().size() != 2) return;
-  const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
-  move(x() == 0 ? screenWidth : 0, y());
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (screens.size() != 2) return;
+  // A Wayland client cannot say where its window goes: nothing happens.
+  QWindow* window = windowHandle();
+  if (window == nullptr || CompositorPlacesWindows()) return;
+  QScreen* current = window->screen();
+  QScreen* other = screens[0] == current ? screens[1] : screens[0];
+  // Beside each other, the left edge goes from 0 to the first screen's
+  // width and back.
+  window->setScreen(other);
+  if (fullWindowShown_)
+    setGeometry(other->availableGeometry());
+  else
+    move(other->geometry().x(), y());
 }
 
 void TMainF::ToggleAnimation(int mode) { AnimationMode = AnimationMode == mode ? 0 : mode; }
@@ -193,7 +206,7 @@ void TMainF::OpenProjectFile() {
   if (path.empty()) return;
   if (const TResult opened = OpenProject(path, DesignTool->SyncedDocument()); !opened) {
     // The design stays as it was; say why.
-    ShowMessage(FromUtf8(path + ": " + opened.Reason().Text()));
+    ShowMessage(FromUtf8(path + ": " + TranslateReason(opened.Reason().Text(), TextEncoding::Utf8)));
     return;
   }
   DesignTool->DesignReplaced();
@@ -204,7 +217,7 @@ void TMainF::SaveProjectFile() {
   const std::string path = chooser_->ChooseProjectToSave();
   if (path.empty()) return;
   if (const TResult saved = SaveProject(path, DesignTool->SyncedDocument()); !saved)
-    ShowMessage(FromUtf8(path + ": " + saved.Reason().Text()));
+    ShowMessage(FromUtf8(path + ": " + TranslateReason(saved.Reason().Text(), TextEncoding::Utf8)));
 }
 
 }  // namespace quintrel

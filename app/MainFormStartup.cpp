@@ -20,6 +20,7 @@
 #include "core/ViewState.h"
 #include "designtool/DesignTool.h"
 #include "i18n/Localisation.h"
+#include "i18n/ReasonText.h"
 #include "imaging/ImageLibrary.h"
 #include "render/Engine.h"
 #include "render/Graphics.h"
@@ -227,7 +228,7 @@ void TMainF::OpenArgument(bool quietly) {
     const std::uint8_t frozen = Graphics->Frozen;
     Graphics->Frozen = 0;
     RenderFrame();
-    ShowMessage(FromUtf8(argument_ + ": " + opened.Reason().Text()));
+    ShowMessage(FromUtf8(argument_ + ": " + TranslateReason(opened.Reason().Text(), TextEncoding::Utf8)));
     Graphics->Frozen = frozen;
   }
   DesignTool->OpenMenu("");

@@ -24,11 +24,13 @@ class TWidgetRenderContext final : public TRenderContext {
 
   bool MakeCurrent() override { return widget_.MakeFrameCurrent(); }
   void Present() override { widget_.PresentFrame(); }
-  int SurfaceWidth() const override { return PixelSize(widget_.width()); }
-  int SurfaceHeight() const override { return PixelSize(widget_.height()); }
+  // Qt sizes the widget's framebuffer in device pixels; the program's
+  // interface pixels are Qt's device-independent ones.
+  int SurfaceWidth() const override { return DevicePixels(widget_.width(), PixelRatio()); }
+  int SurfaceHeight() const override { return DevicePixels(widget_.height(), PixelRatio()); }
+  double PixelRatio() const override { return widget_.devicePixelRatioF(); }
 
  private:
-  int PixelSize(int logical) const { return static_cast<int>(logical * widget_.devicePixelRatioF()); }
 
   TViewWidget& widget_;
 };
@@ -117,7 +119,7 @@ void TViewWidget::wheelEvent(QWheelEvent* event) {
   const int notches = wheel_.AddDelta(event->angleDelta().y());
   TPointerEvent wheel;
   wheel.Action = TPointerAction::Wheel;
-  const QPoint position = event->position().toPoint();
+  const QPoint position = InterfacePixel(event->position());
   wheel.X = position.x();
   wheel.Y = position.y();
   wheel.Shift = ShiftStateFromQt(event->buttons(), event->modifiers());

@@ -31,7 +31,10 @@ class TViewWidget : public QOpenGLWidget {
   void EnableFrames(bool enabled);
 
   // Receives every pointer event in client pixels (the view covers the
-  // whole client area, so its coordinates are the window's).
+  // whole client area, so its coordinates are the window's). These are
+  // Qt's device-independent pixels, the interface pixels the program lays
+  // out and draws in at any display scale: the one conversion from device
+  // pixels is Qt's.
   std::function<void(const TPointerEvent&)> OnPointer;
 
   // --- Used by the render context.

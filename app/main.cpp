@@ -1,5 +1,5 @@
 // quintrel: the desktop program. Sets up Qt for the program's OpenGL view
-// (a legacy compatibility-profile context, one pixel per pixel), routes the
+// (a legacy compatibility-profile context), routes the
 // core libraries' messages and web addresses to the desktop, and runs the
 // main window's start-up sequence.
 #include <clocale>
@@ -16,6 +16,8 @@
 #include "app/StartupTiming.h"
 #include "core/Messages.h"
 #include "core/Text.h"
+#include "i18n/ReasonText.h"
+#include "storage/LaunchArgument.h"
 #include "ui/InfoLinks.h"
 
 namespace {
@@ -39,27 +41,36 @@ void SetUpSurfaceFormat() {
 
 int main(int argc, char** argv) {
   quintrel::StartupTiming().Start();
-  // The frame, hot areas and layouts are laid out in device pixels; Qt must
-  // not scale the window on a high-density screen.
-  if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // On a high-density display Qt scales the window by the display's ratio
+  // (fractional ones too): the frame, hot areas and layouts keep their sizes
+  // in Qt's device-independent pixels and the view draws every device
+  // pixel (TRenderContext::PixelRatio).
   SetUpSurfaceFormat();
   QApplication application(argc, argv);
   // Qt takes the system locale for the C library too; the program formats
   // and reads its numbers ("CAM.ZOOM=7.890", file texts) with a point.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("Quintrel");
+  // Wayland compositors match the window to the installed desktop entry (and
+  // its icon) by this name.
+  QGuiApplication::setDesktopFileName(QUINTREL_APP_ID);
   quintrel::StartupTiming().StepDone("application");
 
+  // The libraries' fixed reasons ("Field error #3", a photo's "no texture")
+  // arrive in English; the customer reads them in the interface language.
   quintrel::SetMessageSink([](const std::string& text) {
+    const std::string shown = quintrel::TranslateReason(text, quintrel::TextEncoding::Windows1250);
     QMessageBox::information(QApplication::activeWindow(), "Quintrel",
-                             QString::fromStdString(quintrel::ToUtf8(text)));
+                             QString::fromStdString(quintrel::ToUtf8(shown)));
   });
   quintrel::SetUrlOpener([](const std::string& address) {
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::TolerantMode));
   });
   quintrel::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
 
-  const std::string argument = argc > 1 ? argv[1] : "";
+  // A link or file clicked on the desktop arrives as a URL (the desktop
+  // entry's "%u"); the rest of the program sees the link or path itself.
+  const std::string argument = quintrel::DecodeLaunchArgument(argc > 1 ? argv[1] : "");
   try {
     quintrel::TMainF window(argc > 0 ? argv[0] : "", argument);
     if (!window.FormCreate()) return 1;

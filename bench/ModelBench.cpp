@@ -1,5 +1,5 @@
-// Regeneration of the carport (every slider step runs one) and project save
-// plus open with seven photos.
+// Regeneration of the carport (every slider step runs one), the bill of
+// materials beside it, and project save plus open with seven photos.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,6 +8,8 @@
 #include <string>
 
 #include "bench/LargestDesign.h"
+#include "bill/BillOfMaterials.h"
+#include "bill/Estimate.h"
 #include "imaging/ImageExt.h"
 #include "storage/Project.h"
 #include "document/DesignDocument.h"
@@ -32,6 +34,27 @@ void BM_RegenerateLargest(benchmark::State& state) {
   state.counters["activeSlots"] = active;
 }
 BENCHMARK(BM_RegenerateLargest)->Unit(benchmark::kMillisecond);
+
+// What the estimate panel does after each regeneration of the largest
+// design: the bill read from its solids and slots, priced. Meant to stay
+// well under one regeneration (BM_RegenerateLargest), so the panel follows
+// every slider step.
+void BM_BillLargest(benchmark::State& state) {
+  TDesignDocument design;
+  MakeLargestDesign(design);
+  TPriceList prices;
+  prices.Currency = "PLN";
+  prices.TaxRate = 23;
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    const TEstimate estimate = MakeEstimate(MakeBill(design.Shed()), TMounting::Firm, &prices);
+    lines = estimate.Lines.size();
+    benchmark::DoNotOptimize(estimate.TimberM3);
+  }
+  state.counters["lines"] = static_cast<double>(lines);
+  state.counters["solids"] = design.Shed().Geometry.Elements.Count() + design.Shed().RoofGeometry.Elements.Count();
+}
+BENCHMARK(BM_BillLargest)->Unit(benchmark::kMillisecond);
 
 void BM_ProjectSaveOpenSevenPhotos(benchmark::State& state) {
   TDesignDocument source;

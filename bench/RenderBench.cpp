@@ -20,6 +20,8 @@
 #include <string>
 
 #include "bench/LargestDesign.h"
+#include "geometry/Loft3D.h"
+#include "geometry/Tessellator.h"
 #include "render/BuildingFrameClient.h"
 #include "render/Capture.h"
 #include "render/HeadlessRenderer.h"
@@ -175,79 +177,9 @@ struct TListSet {
   }
 };
 
-// The design's frames, each followed by a background-only frame of the same
-// view, site and pavement (both from lists compiled once, swapped in
-// between): the two are timed at the same moment, so their ratio does not
-// follow the machine's load from one benchmark to the next.
-void DesignFrames(benchmark::State& state, TDesignDocument& design) {
-  const int index = static_cast<int>(state.range(0));
-  const TSize size = kSizes[index];
-  if (!PrepareSurface(state, size)) return;
-  TBuildingFrameClient client(design);
-  TBackgroundClient backgroundClient(design.Shed());
-  client.ApplyDesign(*Graphics);
-  const TListSet background{Graphics->SceneList, Graphics->BackgroundList, &backgroundClient};
-  background.Use();
-  Renderer->RenderFrame(*Graphics);  // compiles the background's lists
-  const TListSet carport{glGenLists(1), glGenLists(1), &client};
-  carport.Use();
-  Graphics->RebuildLists = 1;
-  Renderer->RenderFrame(*Graphics);  // compiles the design's lists
-  Renderer->RenderFrame(*Graphics);  // and draws one under its own sun
-
-  TImageExt image;
-  TFrameTime designTime, backgroundTime;
-  for (auto _ : state) {
-    carport.Use();
-    const TFrameTime frame = TimeFrame(size, image);
-    state.SetIterationTime(frame.Wall);
-    designTime += frame;
-    background.Use();
-    backgroundTime += TimeFrame(size, image);
-  }
-  if (state.iterations() > 0 && backgroundTime.Wall > 0 && backgroundTime.Processor > 0) {
-    const double n = static_cast<double>(state.iterations());
-    state.counters["backgroundMs"] = 1000 * backgroundTime.Wall / n;
-    state.counters["xBackground"] = designTime.Wall / backgroundTime.Wall;
-    state.counters["xBackgroundCpu"] = designTime.Processor / backgroundTime.Processor;
-    // What the carport adds on the calling thread; the rest of what it adds
-    // is the rasteriser threads' fill.
-    state.counters["submitMs"] = 1000 * (designTime.Submit - backgroundTime.Submit) / n;
-    AddEmptyRatio(state, index, designTime.Wall / n);
-  }
-  state.counters["solids"] = design.Shed().Geometry.Elements.Count();
-
-  glDeleteLists(carport.Scene, 1);
-  glDeleteLists(carport.Background, 1);
-  Graphics->SceneList = background.Scene;
-  Graphics->BackgroundList = background.Background;
-  Graphics->RebuildLists = 1;
-  Renderer->SetFrameClient(nullptr);
-}
-
-void BM_DefaultDesignFrame(benchmark::State& state) {
-  TDesignDocument design;
-  DesignFrames(state, design);
-}
-
-void BM_LargestDesignFrame(benchmark::State& state) {
-  TDesignDocument design;
-  MakeLargestDesign(design);
-  DesignFrames(state, design);
-}
-
-// The largest design under the noon sun of a summer's day with its shadow
-// on: every solid that casts one is drawn a second time, flattened.
-void BM_LargestDesignShadowFrame(benchmark::State& state) {
-  TDesignDocument design;
-  MakeLargestDesign(design);
-  design.Site.shadow = 1;
-  design.Site.SetDateTime(DayNumber(2015, 7, 1) + 12.0 / 24);
-  DesignFrames(state, design);
-}
-
 // What a display-list rebuild costs beyond the frame around it: the time
-// spent in the calls that compile the two lists.
+// spent in the calls that compile the two lists (building the faces that
+// changed and filling their buffers included).
 class TTimedListClient : public TBuildingFrameClient {
  public:
   using TBuildingFrameClient::TBuildingFrameClient;
@@ -271,40 +203,195 @@ class TTimedListClient : public TBuildingFrameClient {
   }
 };
 
-// The lists the two call (kept by content from one rebuild to the next)
-// are compiled right after each of them: that time counts too, as wall
-// time in both measures. `fromScratch` drops the kept lists before every
-// rebuild, as after a regeneration that changed every solid.
-void RebuildLargestLists(benchmark::State& state, bool fromScratch) {
+// A design's lists beside a background-only pair of the same view, site
+// and pavement, each compiled once here; Carport() and Background() swap
+// them in, so that each iteration can draw its own floor at the moment
+// it measures (see DesignFrames).
+class TDesignAndFloor {
+ public:
+  TDesignAndFloor(TDesignDocument& design, const TSize& size)
+      : size_(size), client_(design), backgroundClient_(design.Shed()) {
+    client_.ApplyDesign(*Graphics);
+    background_ = {Graphics->SceneList, Graphics->BackgroundList, &backgroundClient_};
+    background_.Use();
+    Renderer->RenderFrame(*Graphics);  // compiles the background's lists
+    carport_ = {glGenLists(1), glGenLists(1), &client_};
+    carport_.Use();
+    Graphics->RebuildLists = 1;
+    Renderer->RenderFrame(*Graphics);  // compiles the design's lists
+    Renderer->RenderFrame(*Graphics);  // and draws one under its own sun
+  }
+  ~TDesignAndFloor() {
+    Graphics->Lists.DeleteList(carport_.Scene);
+    Graphics->Lists.DeleteList(carport_.Background);
+    background_.Use();
+    Graphics->RebuildLists = 1;
+    Renderer->SetFrameClient(nullptr);
+  }
+
+  TTimedListClient& Client() { return client_; }
+  void Carport() const { carport_.Use(); }
+  // A background-only frame with its read-back.
+  TFrameTime FloorFrame() {
+    background_.Use();
+    return TimeFrame(size_, image_);
+  }
+  TImageExt& Image() { return image_; }
+
+ private:
+  TSize size_;
+  TTimedListClient client_;
+  TBackgroundClient backgroundClient_;
+  TListSet background_, carport_;
+  TImageExt image_;
+};
+
+// The design's frames, each followed by a background-only frame of the same
+// view, site and pavement (both from lists compiled once, swapped in
+// between): the two are timed at the same moment, so their ratio does not
+// follow the machine's load from one benchmark to the next.
+void DesignFrames(benchmark::State& state, TDesignDocument& design) {
+  const int index = static_cast<int>(state.range(0));
+  const TSize size = kSizes[index];
+  if (!PrepareSurface(state, size)) return;
+  TDesignAndFloor bench(design, size);
+  TFrameTime designTime, backgroundTime;
+  for (auto _ : state) {
+    bench.Carport();
+    const TFrameTime frame = TimeFrame(size, bench.Image());
+    state.SetIterationTime(frame.Wall);
+    designTime += frame;
+    backgroundTime += bench.FloorFrame();
+  }
+  if (state.iterations() > 0 && backgroundTime.Wall > 0 && backgroundTime.Processor > 0) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["backgroundMs"] = 1000 * backgroundTime.Wall / n;
+    state.counters["xBackground"] = designTime.Wall / backgroundTime.Wall;
+    state.counters["xBackgroundCpu"] = designTime.Processor / backgroundTime.Processor;
+    // What the carport adds on the calling thread; the rest of what it adds
+    // is the rasteriser threads' fill.
+    state.counters["submitMs"] = 1000 * (designTime.Submit - backgroundTime.Submit) / n;
+    AddEmptyRatio(state, index, designTime.Wall / n);
+  }
+  state.counters["solids"] = design.Shed().Geometry.Elements.Count();
+}
+
+void BM_DefaultDesignFrame(benchmark::State& state) {
+  TDesignDocument design;
+  DesignFrames(state, design);
+}
+
+void BM_LargestDesignFrame(benchmark::State& state) {
+  TDesignDocument design;
+  MakeLargestDesign(design);
+  DesignFrames(state, design);
+}
+
+// The largest design under the noon sun of a summer's day with its shadow
+// on: every solid that casts one is drawn a second time, flattened.
+void BM_LargestDesignShadowFrame(benchmark::State& state) {
+  TDesignDocument design;
+  MakeLargestDesign(design);
+  design.Site.shadow = 1;
+  design.Site.SetDateTime(DayNumber(2015, 7, 1) + 12.0 / 24);
+  DesignFrames(state, design);
+}
+
+// The faces kept for the lists are dropped before every rebuild
+// (`fromScratch`), as after a regeneration that changed every solid, and
+// with `coldCaps` the caps' triangulations too, as when a design's shapes
+// are seen the first time. xBackground compares the rebuild with a
+// background-only frame drawn in the same iteration.
+void RebuildLargestLists(benchmark::State& state, bool fromScratch, bool coldCaps) {
   const TSize size = kSizes[0];
   if (!PrepareSurface(state, size)) return;
   TDesignDocument design;
   MakeLargestDesign(design);
-  TTimedListClient client(design);
-  Renderer->SetFrameClient(&client);
-  client.ApplyDesign(*Graphics);
-  Renderer->RenderFrame(*Graphics);  // the first compile of every list
-  double processor = 0;
+  TDesignAndFloor bench(design, size);
+  TTimedListClient& client = bench.Client();
+  double processor = 0, rebuild = 0, floor = 0;
   for (auto _ : state) {
+    bench.Carport();
     if (fromScratch) Graphics->Lists.Clear();
+    if (coldCaps) {
+      ClearCapCache();
+      ClearShapeCache();
+    }
     client.Seconds = 0;
     client.ProcessorSeconds = 0;
-    const double compiledBefore = Graphics->Lists.CompileSeconds();
     Graphics->RebuildLists = 1;
     Renderer->RenderFrame(*Graphics);
     glFinish();
-    const double nested = Graphics->Lists.CompileSeconds() - compiledBefore;
-    state.SetIterationTime(client.Seconds + nested);
-    processor += client.ProcessorSeconds + nested;
+    state.SetIterationTime(client.Seconds);
+    rebuild += client.Seconds;
+    processor += client.ProcessorSeconds;
+    floor += bench.FloorFrame().Wall;
   }
-  if (state.iterations() > 0) state.counters["cpuMs"] = 1000 * processor / static_cast<double>(state.iterations());
+  if (state.iterations() > 0) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["cpuMs"] = 1000 * processor / n;
+    state.counters["backgroundMs"] = 1000 * floor / n;
+    state.counters["xBackground"] = rebuild / floor;
+  }
   state.counters["solids"] = design.Shed().Geometry.Elements.Count();
-  Renderer->SetFrameClient(nullptr);
 }
 
-void BM_RebuildLargestLists(benchmark::State& state) { RebuildLargestLists(state, false); }
+void BM_RebuildLargestLists(benchmark::State& state) { RebuildLargestLists(state, false, false); }
 
-void BM_RebuildLargestListsFromScratch(benchmark::State& state) { RebuildLargestLists(state, true); }
+void BM_RebuildLargestListsFromScratch(benchmark::State& state) { RebuildLargestLists(state, true, false); }
+
+void BM_RebuildLargestListsFirstSight(benchmark::State& state) { RebuildLargestLists(state, true, true); }
+
+// What the customer waits for after releasing the height slider: the
+// carport regenerated for the new height, its lists rebuilt and one frame
+// drawn and read back, against a background-only frame of the same view
+// drawn in the same iteration. Each step moves the height by 5 cm, back
+// and forth.
+void SliderStep(benchmark::State& state, TDesignDocument& design) {
+  const TSize size = kSizes[0];
+  if (!PrepareSurface(state, size)) return;
+  TDesignAndFloor bench(design, size);
+  TTimedListClient& client = bench.Client();
+  TBTLShed& shed = design.Shed();
+  const double heights[] = {shed.Height, shed.Height + 0.05};
+  double regenerate = 0, rebuild = 0, step = 0, floor = 0;
+  int i = 0;
+  for (auto _ : state) {
+    bench.Carport();
+    client.Seconds = 0;
+    const Clock::time_point start = Clock::now();
+    shed.Height = heights[++i % 2];
+    shed.Regenerate(0);
+    const double regenerated = std::chrono::duration<double>(Clock::now() - start).count();
+    Graphics->RebuildLists = 1;
+    TimeFrame(size, bench.Image());
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    step += seconds;
+    regenerate += regenerated;
+    rebuild += client.Seconds;
+    floor += bench.FloorFrame().Wall;
+  }
+  if (state.iterations() > 0) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["regenerateMs"] = 1000 * regenerate / n;
+    state.counters["rebuildMs"] = 1000 * rebuild / n;
+    state.counters["backgroundMs"] = 1000 * floor / n;
+    state.counters["xBackground"] = step / floor;
+  }
+  state.counters["solids"] = shed.Geometry.Elements.Count();
+}
+
+void BM_DefaultDesignSliderStep(benchmark::State& state) {
+  TDesignDocument design;
+  SliderStep(state, design);
+}
+
+void BM_LargestDesignSliderStep(benchmark::State& state) {
+  TDesignDocument design;
+  MakeLargestDesign(design);
+  SliderStep(state, design);
+}
 
 void SizeArgs(benchmark::internal::Benchmark* b) {
   b->ArgName("size");
@@ -334,6 +421,9 @@ BENCHMARK(BM_LargestDesignFrame)->Apply(DesignSizes);
 BENCHMARK(BM_LargestDesignShadowFrame)->Apply(DesignSizes);
 BENCHMARK(BM_RebuildLargestLists)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildLargestListsFromScratch)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildLargestListsFirstSight)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefaultDesignSliderStep)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestDesignSliderStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quintrel

@@ -7,6 +7,11 @@
 
 namespace quintrel {
 
+// How far the camera goes: the mouse wheel keeps the eye between these
+// distances from the point looked at.
+inline constexpr double kMinViewDistance = 2.0;
+inline constexpr double kMaxViewDistance = 60.0;
+
 struct TViewState {
   // 1 draws the panorama around the scene, 0 none.
   std::int32_t PanoramaMode = 1;

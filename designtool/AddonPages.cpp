@@ -73,10 +73,13 @@ void OnRailingPictureClick(TBuildingToolLayout& tool, const TGLObject* sprite) {
   tool.RefreshRailingPictures();
 }
 
+void PlaceBlindsBar(TGLLayout* page, int step) {
+  if (TGLSprite* bar = page ? page->FindSprite("BlindsBar") : nullptr) bar->X = kBlindsBarX + kBlindsStepPixels * step;
+}
+
 void OnBlindsBarClick(TBuildingToolLayout& tool, const TGLSprite* scale, int x) {
   const int step = std::clamp((x - scale->X) / kBlindsStepPixels, 0, kBlindsSteps);
-  if (TGLSprite* bar = scale->Owner ? scale->Owner->FindSprite("BlindsBar") : nullptr)
-    bar->X = kBlindsBarX + kBlindsStepPixels * step;
+  PlaceBlindsBar(scale->Owner, step);
   if (!tool.document.Shed().AddOns) return;
   tool.document.Shed().AddOns->BlindsAngle = step * 90.0 / kBlindsSteps;
   tool.RefreshRailingPictures();
@@ -213,6 +216,17 @@ TGLLayout* BuildAddonsPage(TBuildingToolLayout& tool, int H) {
         [&tool](TGLCheckBox* self, bool) { OnAddonCheck(tool, self); };
   page->OnRefresh = [&tool](TGLLayout* self) { tool.RefreshAddonPages(self); };
   return page;
+}
+
+void TBuildingToolLayout::SyncBlindsPage() {
+  TGLLayout* page = FindLayout("Blinds");
+  if (!page) return;
+  const TBTLShed& shed = document.Shed();
+  SetCheckedIn(page, "MobileBlinds", shed.MobileBlinds);
+  // A stored angle between two steps shows at the nearer one.
+  if (shed.AddOns)
+    PlaceBlindsBar(page, std::clamp(static_cast<int>(std::lround(shed.AddOns->BlindsAngle * kBlindsSteps / 90.0)), 0,
+                                    kBlindsSteps));
 }
 
 void TBuildingToolLayout::RefreshRailingPictures() {

@@ -1,4 +1,4 @@
-// The design tool's construction sequence (the design, the 27 layouts in
+// The design tool's construction sequence (the design, the 28 layouts in
 // their order, the start type, menu and language, the model a file name asks
 // for), the adoption of a design read from a project or a link, and the
 // loading of site photos.
@@ -11,6 +11,8 @@
 #include "designtool/ModelPreselection.h"
 #include "designtool/ToolPages.h"
 #include "i18n/Localisation.h"
+#include "i18n/ReasonText.h"
+#include "imaging/ImageLibrary.h"
 #include "render/Renderer.h"
 
 namespace quintrel {
@@ -21,8 +23,9 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
 
   document.Shed().BillboardLink = ClientSiteAddress();
   document.Shed().SetObserver(this);
+  priceList.Start(PriceListLocation());
 
-  const int H = Graphics ? Graphics->Height : kFramedWindowHeight;
+  const int H = Graphics ? PlacementHeight(*Graphics) : kFramedWindowHeight - kFramedTitleRows;
   mainMenu = BuildMainMenu(*this);
   photoMenu = BuildPhotoMenu(*this);
   BuildDimensionsMenu(*this);
@@ -51,6 +54,8 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
   BuildInfoPanel(*this, H);
   BuildQuotePanel(*this, H);
   BuildQuoteProgress(*this, H);
+  BuildEstimatePanel(*this, H);
+  BuildCornerPanel(*this);
 
   SetLayoutItem("Options", "Background");
   SetLayoutItem("Dimensions", "MainDim");
@@ -92,6 +97,9 @@ void TBuildingToolLayout::DesignReplaced() {
       SetFullScreen(!fullWindow);
     }
   }
+  // An opened design shows with the help card folded.
+  helpCard = kHelpCardFolded;
+  SyncBlindsPage();
   // Photos read with the design get their textures; the textures of photos
   // it replaced went with their pictures.
   if (Graphics && Graphics->Created && Graphics->MakeCurrent())
@@ -122,8 +130,9 @@ void TBuildingToolLayout::AddPhoto() {
   // No frame is drawn while the dialog is open.
   const std::uint8_t frozen = Graphics ? Graphics->Frozen : 0;
   if (Graphics) Graphics->Frozen = 1;
+  // Every kind of picture the image library reads, not only JPEG.
   const bool chosen = host_->ChoosePhotoFile(Translate("Za\xB3" "aduj zdj\xEA" "cie"), // Załaduj zdjęcie
-                                             Translate("Zdj\xEA" "cia JPG|*.jpg"), path); // Zdjęcia JPG|*.jpg
+                                             Translate("Zdj\xEA" "cia") + "|" + PhotoFilePatterns(), path); // Zdjęcia
   if (Graphics) Graphics->Frozen = frozen;
   if (!chosen) return;
   document.Photos.photoShown = 1;
@@ -132,7 +141,7 @@ void TBuildingToolLayout::AddPhoto() {
   TBTLPhoto* photo = document.Photos.LoadPhoto(path, &picture, &read);
   if (!photo) return;
   // The photo stays without a picture; the customer learns why.
-  if (!read) ShowMessage(read.Reason().Text());
+  if (!read) ShowMessage(TranslateReason(read.Reason().Text(), TextEncoding::Windows1250));
   if (!picture.Empty() && Graphics && Graphics->Created && Graphics->MakeCurrent())
     AttachPhotoTexture(*photo, picture);
   SelectPhoto(photo);

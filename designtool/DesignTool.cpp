@@ -135,6 +135,7 @@ void TBuildingToolLayout::ApplyChange(TChange change) {
       if (Graphics) Graphics->RebuildLists = 1;
       RenderFrame();
       if (Graphics) Graphics->RebuildLists = 0;
+      RefreshEstimate();  // the tints are named in it
       break;
     case TChange::MainStructure:
       document.Shed().Regenerate(1);

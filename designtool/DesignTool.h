@@ -18,8 +18,11 @@
 #include <string_view>
 #include <vector>
 
+#include "bill/PriceListLoader.h"
 #include "core/MKList.h"
+#include "designtool/CornerMatching.h"
 #include "designtool/Handles.h"
+#include "designtool/ShadeReport.h"
 #include "designtool/ValueEntry.h"
 #include "designtool/WindowChrome.h"
 #include "document/DesignDocument.h"
@@ -76,7 +79,7 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   TBuildingToolLayout(const TBuildingToolLayout&) = delete;
   TBuildingToolLayout& operator=(const TBuildingToolLayout&) = delete;
 
-  // The construction sequence: catalogue, building, the 27 layouts in their
+  // The construction sequence: catalogue, building, the 28 layouts in their
   // order, the start type, the start menu, the start language ("PL", "EN",
   // "DE", "FR") and the model preselected by the argument's file name.
   // `argument` is the first command-line argument, empty when there is none.
@@ -195,6 +198,8 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   void RefreshSitePage();
   // The quote panel's customer lines.
   void RefreshQuote(TGLLayout* quote);
+  // The estimate panel beside it, while the quote menu is open.
+  void RefreshEstimate();
   // The customer form, prefilled with the name and mail.
   void OpenCustomerForm();
   // Opens or closes the information panel (the information icon).
@@ -290,6 +295,9 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   // 1 once the start panel was accepted or a design was given at start-up.
   std::uint8_t started = 0;
 
+  // The firm's price list (setting "price_list"), read once at start-up.
+  TPriceListLoader priceList;
+
   // The quote request (SendQuoteFromTool) unless a test replaces it; run by
   // SendQuote.
   std::function<void()> SendQuoteHook;
@@ -297,10 +305,14 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   // themselves; it opens the value entry unless a test replaces it.
   std::function<void(TGLButton*)> ValueEntryHook;
   TValueEntry valueEntry{*this};
+  // The photo page's "4 corners" mode.
+  TCornerMatching cornerMatching{*this};
   // The arrow tiles that move the wall-side posts.
   TBTLControllers handles;
   // The designs between the customer's steps.
   TDesignHistory history;
+  // The "Time" page's shade of the parking area.
+  TShadeReport shadeReport;
 
   TDesignToolHost* Host() const { return host_; }
 
@@ -308,6 +320,15 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   // The post and add-on pages after a regeneration: widths from the
   // surface, post rows from the model.
   void PlaceAfterRegeneration();
+  // Leaving the start panel, by its button or anything else that enables
+  // the main menu: photos may be added and the design's name shows.
+  void MarkStarted();
+  // The blinds page's movable box and slat-angle bar from the design.
+  void SyncBlindsPage();
+  // The front height's caption at the size its type and language give it.
+  void ScaleFrontHeightCaption();
+  // The frame statistics laid over the view while Engine.Diagnostics is on.
+  void DrawDiagnostics(TGraphics& g);
   // What the scene drawer needs to know about the menus.
   TBuildingView BuildingView() const;
   void DrawTimberLegend(TGraphics& g);

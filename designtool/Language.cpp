@@ -23,7 +23,6 @@ constexpr int kFrench = 4;
 // Where the pages put the numbers that longer translations of their
 // captions must keep clear of, and the space left before them.
 constexpr int kModuleCountX = 410;       // "NModsCaption" on "Type"
-constexpr int kWallHeightCaptionX = 265;  // "DimHeight2" on "Dimensions"
 constexpr int kPostCountX = 240;          // "CntColumnValueLabel" on "Beams"
 constexpr int kCaptionGap = 10;
 
@@ -141,6 +140,23 @@ double ByLanguage(int language, double pl, double en, double de, double fr) {
   }
 }
 
+// The information panel's web address stands after its caption ("L13")
+// on the same line, further right when a translation reaches past its
+// place, and keeps inside the 655-pixel panel, however long the caption or
+// the configured address.
+constexpr int kInfoAddressX = 425;
+constexpr int kInfoPanelWidth = 655;
+constexpr int kInfoPanelMargin = 12;
+constexpr double kInfoAddressScale = 0.6;
+
+void FitInfoAddress(TGLLayout* info) {
+  const TGLText* caption = info ? info->FindText("L13") : nullptr;
+  TGLText* address = info ? info->FindText("L14") : nullptr;
+  if (!caption || !address) return;
+  address->X = std::max(kInfoAddressX, caption->X + static_cast<int>(PrintedWidth(caption->Caption, caption->Scale)) + 8);
+  address->Scale = ScaleToFit(address->Caption, kInfoAddressScale, kInfoPanelWidth - kInfoPanelMargin - address->X);
+}
+
 void MoveCheckBoxIn(TGLLayout* layout, const char* name, int x) {
   if (!layout) return;
   if (TGLCheckBox* box = layout->FindCheckBox(name)) box->X = x;
@@ -169,10 +185,12 @@ void TBuildingToolLayout::ApplyLanguage(int code) {
   for (const TCaption& caption : kCaptions)
     SetCaptionIn(FindLayout(caption.Layout), caption.Widget, Translate(caption.Source) + caption.Suffix);
   SetCaptionIn(FindLayout("Info"), "L21", Translate(kEngineCredit));
+  FitInfoAddress(FindLayout("Info"));
   TGLLayout* start = FindLayout("Start");
   for (int i = 0; i < 13; ++i) {
     if (i == 9) continue;  // "L10" has its own source text, without the colon
-    SetCaptionIn(start, "L" + std::to_string(i + 1), Translate(kStartLines[i]));
+    // Appended: "L" + std::to_string(…) draws a false -Wrestrict from gcc 12 at -O2.
+    SetCaptionIn(start, std::string("L").append(std::to_string(i + 1)), Translate(kStartLines[i]));
   }
   SetCaptionIn(start, "L135", lang == kGerman ? Translate("wiz2") : std::string());
   // German and French split the colour page's instruction over two lines.
@@ -191,12 +209,8 @@ void TBuildingToolLayout::ApplyLanguage(int code) {
     if (TGLText* caption = type->FindText("P4"))
       caption->X = std::min(230, kModuleCountX - kCaptionGap - static_cast<int>(PrintedWidth(caption->Caption, caption->Scale)));
   }
-  TGLLayout* dimensions = FindLayout("Dimensions");
-  SetTextScaleIn(dimensions, "DimHeight2", 1.0);
-  // The front height's caption ends before the wall height's at 265.
-  if (dimensions)
-    if (TGLText* caption = dimensions->FindText("DimHeight"))
-      caption->Scale = ScaleToFit(caption->Caption, 1.0, kWallHeightCaptionX - kCaptionGap - caption->X);
+  SetTextScaleIn(FindLayout("Dimensions"), "DimHeight2", 1.0);
+  ScaleFrontHeightCaption();
   TGLLayout* beams = FindLayout("Beams");
   const bool french = lang == kFrench;
   // The post count stands after its caption; where the caption reaches it

@@ -211,7 +211,8 @@ TGLLayout* BuildStartPanel(TBuildingToolLayout& tool, int H) {
   AddBackground(*panel, "StartPanel", 655, 366);
   const int lineY[] = {5, 45, 65, 95, 115, 135, 165, 185, 220, 245, 275, 295, 315};
   for (int i = 0; i < 13; ++i) {
-    const std::string name = "L" + std::to_string(i + 1);
+    // Appended: "L" + std::to_string(…) draws a false -Wrestrict from gcc 12 at -O2.
+    const std::string name = std::string("L").append(std::to_string(i + 1));
     const double scale = i == 0 ? 1.2 : i == 9 ? 0.9 : 0.7;
     const TRgbaBytes color = i == 8 ? TRgbaBytes{255, 255, 120, 255} : i == 9 ? kYellow : kWhite;
     AddTextAt(*panel, name, kStartLines[i], i == 8 ? 120 : 20, lineY[i], scale, color);
@@ -302,10 +303,14 @@ void TBuildingToolLayout::RefreshMainMenu() {
   visibleLayouts.Clear();
   if (document.Photos.photoMatching) {
     ShowLayout("PhotoMatchingMenu");
+    ShowLayout(kCornerPanelName);
+    cornerMatching.RefreshPanel();
     return;
   }
   // The start panel disables the main menu; any other menu (an action can
-  // open one while the start panel shows) must not leave it disabled.
+  // open one while the start panel shows) must not leave it disabled, and
+  // whatever leaves the panel that way accepts it as its button does.
+  if (!mainMenu->Enabled && item != "Start") MarkStarted();
   mainMenu->Enabled = item != "Start";
   ShowLayout("MainMenu");
   if (item == "Colors") {
@@ -330,6 +335,7 @@ void TBuildingToolLayout::RefreshMainMenu() {
     ShowLayout("Roof");
   } else if (item == "Quote") {
     ShowLayout("Quote");
+    ShowLayout("Estimate");
     RunRefresh(FindLayout("Quote"));
   } else if (item == "Start") {
     ShowLayout("Start");
@@ -409,6 +415,8 @@ void TBuildingToolLayout::RefreshQuote(TGLLayout* quote) {
   quote->SetCaption("TF", Translate("dla"));
   quote->SetCaption("AFQ", Translate("Zapytanie o wycen\xEA")); // Zapytanie o wycenę
   RefreshLinkEntry(quote);
+  // The mounting chosen on the customer form is part of the estimate.
+  RefreshEstimate();
 }
 
 void TBuildingToolLayout::OpenCustomerForm() {
@@ -416,11 +424,16 @@ void TBuildingToolLayout::OpenCustomerForm() {
 }
 
 void TBuildingToolLayout::AcceptStart() {
-  started = 1;
-  helpCard = 1;
   if (mainMenu) mainMenu->ActiveItem.clear();
   RefreshMainMenu();
+  MarkStarted();
   for (int i = 0; i < visibleLayouts.Count(); ++i) visibleLayouts.Get(i)->Enabled = true;
+}
+
+void TBuildingToolLayout::MarkStarted() {
+  if (started) return;
+  started = 1;
+  helpCard = 1;
 }
 
 void TBuildingToolLayout::ToggleInfoPanel() { OpenMenu(OpenMenuItem() == "Info" ? std::string() : "Info"); }

@@ -76,6 +76,7 @@ TGLLayout* BuildTimePage(TBuildingToolLayout& tool, int H) {
   AddTextAt(*page, "P1", "Pozycja S\xB3o\xF1" "ca jest automatycznie wyznaczana", 40, 170, 0.7, kHintYellow); // Pozycja Słońca jest automatycznie wyznaczana
   AddTextAt(*page, "P2", "na podstawie po\xB3o\xBF" "enia, kierunku oraz daty/czasu", 25, 190, 0.7, kHintYellow); // na podstawie położenia, kierunku oraz daty/czasu
   page->SetScaleByLanguage("Shadow", 1.0, 0.7, 0.7, 1.0, tool.language);
+  TShadeReport::AddTo(*page);
   return page;
 }
 

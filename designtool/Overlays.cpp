@@ -1,19 +1,25 @@
 // What the design tool draws into each frame: the window controls, footer,
 // flags and information icon (window-frame pass), the enlarged site photo,
 // the carport through the scene drawer, and over the view the timber legend,
-// the help card, the layouts, the design's name and the photo thumbnails.
+// the help card, the layouts, the design's name, the photo thumbnails and
+// the diagnostics.
 // Pictures and texts are drawn as the toolkit's own sprites and texts.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "designtool/DesignTool.h"
 #include "designtool/DesignToolHost.h"
+#include "designtool/Diagnostics.h"
 #include "designtool/PhotoBackdrop.h"
 #include "designtool/ToolPages.h"
 #include "designtool/WindowChrome.h"
 #include "geometry/SceneTexture.h"
 #include "i18n/Localisation.h"
+#include "render/Engine.h"
+#include "render/FrameStats.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
 
@@ -186,6 +192,7 @@ void TBuildingToolLayout::DrawSecondGeometry(TGraphics&) {
 void TBuildingToolLayout::DrawBuildingOverlays(TGraphics& g) {
   drawer_.DrawOverlays(g, document.Shed(), BuildingView());
   if (showOverlays) handles.DrawHandles();
+  if (showOverlays) cornerMatching.DrawGroundMarks();
 }
 
 bool TBuildingToolLayout::BuildingSize(double& width, double& length) const {
@@ -205,12 +212,15 @@ void TBuildingToolLayout::ShowInterface(bool shown) {
 void TBuildingToolLayout::DrawOverlays(TGraphics& g) {
   // Hidden for the preview: the interface and everything laid over the view.
   if (!showOverlays) return;
+  // The price list arrives on its own thread; the estimate shows it then.
+  if (priceList.Poll()) RefreshEstimate();
   DrawTimberLegend(g);
   const THelpCardPicture card = HelpCardPicture(helpCard, Surface());
   const TPixelRect& src = card.Source;
   DrawPicture(InterfaceAtlas(), src.x, src.y, src.w, src.h, card.Screen.x, card.Screen.y, {0, 0, 0, Alpha(0.7)});
   DrawPicture(InterfaceAtlas(), src.x, src.y, src.w, src.h, card.Screen.x + 1, card.Screen.y + 1,
               {255, 255, 255, Alpha(0.7)});
+  UpdateShadeReport(*this, TDayWork::Slice);
   DrawLayouts(visibleLayouts);
   document.Shed().Structure.UpdateAll();
   if (started) {
@@ -219,7 +229,25 @@ void TBuildingToolLayout::DrawOverlays(TGraphics& g) {
   }
   if (!document.Photos.photoMatching) DrawThumbnails();
   if (document.Photos.photoMatching)
-    DrawPicture(InterfaceAtlas(), 0, 446, 270, 60, 0, g.Height - 160, {255, 255, 255, Alpha(0.8)});
+    DrawPicture(InterfaceAtlas(), 0, 446, 270, 60, 0, PlacementHeight(g) - 160, {255, 255, 255, Alpha(0.8)});
+  if (document.Photos.photoMatching) cornerMatching.DrawClicks();
+  if (Engine && Engine->Diagnostics) DrawDiagnostics(g);
+}
+
+void TBuildingToolLayout::DrawDiagnostics(TGraphics&) {
+  // Last drawn, over everything else, at the top left under the menu bar.
+  constexpr int kLeft = 150, kTop = 45, kLineHeight = 18, kMargin = 6;
+  constexpr double kScale = 0.6;
+  const std::vector<std::string> lines = DiagnosticsLines(FrameStats(), document.Shed().RegenerationSeconds);
+  double width = 0;
+  for (const std::string& line : lines) width = std::max(width, PrintedWidth(line, kScale));
+  FillQuad(kLeft - kMargin, kTop - kMargin, kLeft + width + kMargin,
+           kTop + kLineHeight * static_cast<int>(lines.size()) + kMargin, {0, 0, 0, Alpha(0.6)});
+  int y = kTop;
+  for (const std::string& line : lines) {
+    DrawTextAt(line, kLeft, y, kScale, {255, 255, 160, 255});
+    y += kLineHeight;
+  }
 }
 
 void TBuildingToolLayout::DrawTimberLegend(TGraphics& g) {

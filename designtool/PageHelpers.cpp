@@ -118,7 +118,9 @@ void SelectOnlyButton(TGLLayout* layout, std::string_view name) {
 std::string DimensionLabel(long long centimetres) { return std::to_string(centimetres) + " cm"; }
 
 std::string ShiftLabel(long long centimetres, bool withPlus) {
-  return (withPlus && centimetres > 0 ? "+" : "") + std::to_string(centimetres) + "cm";
+  // Appended: a literal + std::to_string(…) draws a false -Wrestrict from gcc 12 at -O2.
+  std::string label = withPlus && centimetres > 0 ? "+" : "";
+  return label.append(std::to_string(centimetres)).append("cm");
 }
 
 }  // namespace quintrel

@@ -31,12 +31,14 @@ void MoveLayout(TGLLayout* layout, double x, double y, double w, double h) {
 
 }  // namespace
 
+int PlacementHeight(const TGraphics& g) { return g.FullWindow ? g.Height : g.Height - kFramedTitleRows; }
+
 void TBuildingToolLayout::LayoutPanels() {
   if (!Graphics || !mainMenu) return;
   Graphics->UpdateViewSize();
   const bool full = Graphics->FullWindow != 0;
   const int W = Graphics->Width;
-  const int H = Graphics->Height;
+  const int H = PlacementHeight(*Graphics);
   const int M = Graphics->ViewWidth;
   const int column = MenuColumnX(M);
 
@@ -99,12 +101,14 @@ void TBuildingToolLayout::LayoutPanels() {
 }
 
 void TBuildingToolLayout::Regenerated(const TBTLBuilding&) {
+  shadeReport.DesignChanged();
   RefreshRailingPictures();
   if (Graphics) Graphics->RebuildLists = 1;
   RenderFrame();
   if (Graphics) Graphics->RebuildLists = 0;
   ProjectView();
   PlaceAfterRegeneration();
+  RefreshEstimate();
 }
 
 void TBuildingToolLayout::PlaceAfterRegeneration() {
@@ -117,7 +121,7 @@ void TBuildingToolLayout::PlaceAfterRegeneration() {
     return;
   const TBTLShed& b = document.Shed();
   const int W = Graphics->Width;
-  const int H = Graphics->Height;
+  const int H = PlacementHeight(*Graphics);
   const bool full = Graphics->FullWindow != 0;
   const int P = W - 210;
 

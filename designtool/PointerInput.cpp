@@ -164,6 +164,7 @@ bool TBuildingToolLayout::PointerDown(int x, int y, TShiftState shift) {
       return true;
     }
   }
+  if (LeftButtonAlone(shift) && cornerMatching.Press(x, y)) return true;
   if (LeftButtonAlone(shift) && document.Photos.photoShown && !document.Photos.photoMatching) {
     const double* r = photoPreviewRect;
     // The thumbnails lie over the enlarged photo (in the full window it
@@ -223,6 +224,11 @@ bool TBuildingToolLayout::PointerMove(int x, int y, TShiftState shift) {
     return true;
   }
   UpdateHover(x, y);
+  if (cornerMatching.Move(x, y, HasLeftButton(shift))) {
+    dragX_ = x;
+    dragY_ = y;
+    return true;
+  }
   if (handles.HandlesMove(PointerGround(x, y))) return true;
   const TAddOnPanel panel = OpenAddOnPanel();
   TPoint2D ground;
@@ -289,7 +295,9 @@ bool TBuildingToolLayout::PointerMove(int x, int y, TShiftState shift) {
 bool TBuildingToolLayout::PointerUp(int x, int y, TShiftState shift) {
   leftDown = HasLeftButton(shift);
   rightDown = HasRightButton(shift);
-  if (!OfferMouseUp(visibleLayouts, x, y, shift)) handles.HandlesRelease();
+  // A click of the "4 corners" mode is let go wherever the button comes up.
+  const bool cornerReleased = cornerMatching.Release();
+  if (!OfferMouseUp(visibleLayouts, x, y, shift) && !cornerReleased) handles.HandlesRelease();
   return true;
 }
 
@@ -323,6 +331,7 @@ void TBuildingToolLayout::SetFullScreen(bool on) {
 }
 
 void TBuildingToolLayout::SetPhotoMatching(bool on) {
+  if (!on && cornerMatching.Active()) cornerMatching.SetActive(false);
   if (Graphics) Graphics->StoreView(document.View);
   document.Photos.SetPhotoMatching(on, document.View);
   if (Graphics) Graphics->ApplyView(document.View);

@@ -17,6 +17,8 @@ const TBTLQuoteForm& TDesignToolQuoteHost::QuoteForm() const { return tool_.docu
 const TBTLShed& TDesignToolQuoteHost::Shed() const { return tool_.document.Shed(); }
 const TBTLObject& TDesignToolQuoteHost::Colors() const { return tool_.document.Colors(); }
 bool TDesignToolQuoteHost::SendConfirmation() const { return tool_.sendConfirmation != 0; }
+const TSiteValues* TDesignToolQuoteHost::Site() const { return &tool_.document.Site; }
+const TPriceList* TDesignToolQuoteHost::PriceList() const { return tool_.priceList.List(); }
 
 std::string TDesignToolQuoteHost::UserFilePath(std::string_view baseName) {
   return quintrel::UserFilePath(baseName);
@@ -38,6 +40,7 @@ std::string TDesignToolQuoteHost::MakePreview(const std::string& folder) {
 void TDesignToolQuoteHost::OpenProgressPanel(const std::string& status) {
   menuBefore_ = tool_.OpenMenuItem();
   tool_.HideLayout("Quote");
+  tool_.HideLayout("Estimate");
   if (TGLLayout* progress = tool_.FindLayout("QuoteProgress")) progress->SetCaption("ZW", status);
   tool_.ShowLayout("QuoteProgress");
   progressShown_ = true;

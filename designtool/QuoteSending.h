@@ -22,6 +22,9 @@ class TDesignToolQuoteHost final : public TQuoteRequestHost {
   const TBTLShed& Shed() const override;
   const TBTLObject& Colors() const override;
   bool SendConfirmation() const override;
+  const TSiteValues* Site() const override;
+  // The list the estimate panel shows, once read.
+  const TPriceList* PriceList() const override;
 
   std::string UserFilePath(std::string_view baseName) override;
   TResult SaveProject(const std::string& path) override;

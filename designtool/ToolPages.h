@@ -11,6 +11,7 @@
 namespace quintrel {
 
 class TBuildingToolLayout;
+class TGraphics;
 struct TGLTexture;
 
 // --- Colours of the pages (red, green, blue, alpha).
@@ -72,6 +73,14 @@ std::string DimensionLabel(long long centimetres);
 // "+35cm", "-35cm", "0cm": a post shift, with the plus sign when `signed`.
 std::string ShiftLabel(long long centimetres, bool withPlus);
 
+// --- Placement.
+// The height the pages are placed from (their bottoms stand a fixed number
+// of pixels above it): the drawing surface's in the full window; in the
+// framed window the surface less its 32-pixel title strip, since the pages
+// are drawn in the 408-pixel view and were laid out for a 468-pixel surface.
+inline constexpr int kFramedTitleRows = 32;
+int PlacementHeight(const TGraphics& g);
+
 // --- Builders, in the order of the construction sequence.
 TGLLayout* BuildMainMenu(TBuildingToolLayout& tool);
 TGLLayout* BuildPhotoMenu(TBuildingToolLayout& tool);
@@ -100,6 +109,7 @@ TGLLayout* BuildStartPanel(TBuildingToolLayout& tool, int H);
 TGLLayout* BuildInfoPanel(TBuildingToolLayout& tool, int H);
 TGLLayout* BuildQuotePanel(TBuildingToolLayout& tool, int H);
 TGLLayout* BuildQuoteProgress(TBuildingToolLayout& tool, int H);
+TGLLayout* BuildEstimatePanel(TBuildingToolLayout& tool, int H);
 
 // The photo menu's refresh: the chosen adjustment shown pressed.
 void RefreshPhotoMenu(TGLLayout* menu);

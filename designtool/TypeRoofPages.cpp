@@ -30,6 +30,13 @@ struct TCoveringRadio {
 };
 constexpr TCoveringRadio kCoveringRadios[] = {{"M1", 0}, {"M2", 1}, {"M3", 2}, {"M4", 4}};
 
+// What the front height's caption ("DimHeight" on "Dimensions") must end
+// before: the wall height's caption beside it (semi-detached), else the
+// height's label on its row; and the space left before them.
+constexpr int kWallHeightCaptionX = 265;
+constexpr int kFrontHeightLabelX = 345;
+constexpr int kCaptionGap = 10;
+
 void SelectModel(TBuildingToolLayout& tool, const std::string& name) {
   for (const TModelRadio& row : kModelRadios) {
     if (name != row.Name) continue;
@@ -140,10 +147,21 @@ void TBuildingToolLayout::RefreshTypePage() {
   }
 }
 
+void TBuildingToolLayout::ScaleFrontHeightCaption() {
+  TGLLayout* dimensions = FindLayout("Dimensions");
+  TGLText* caption = dimensions ? dimensions->FindText("DimHeight") : nullptr;
+  if (!caption) return;
+  const bool semiDetached = document.Shed().TypeCode == "T1";
+  const bool french = language == 4;
+  const double scale = semiDetached ? (french ? 0.85 : 1.0) : (french ? 1.1 : 1.3);
+  // Only a translation longer than the room keeps it smaller.
+  const int end = semiDetached ? kWallHeightCaptionX : kFrontHeightLabelX;
+  caption->Scale = ScaleToFit(caption->Caption, scale, end - kCaptionGap - caption->X);
+}
+
 void TBuildingToolLayout::TypeChanged(const TBTLBuilding&) {
   const TBTLShed& b = document.Shed();
   const bool semiDetached = b.TypeCode == "T1";
-  const bool french = language == 4;
 
   SetCheckedIn(FindLayout("Beams"), "AddBeams", b.AddBeams);
   TGLLayout* roof = FindLayout("Roof");
@@ -163,15 +181,14 @@ void TBuildingToolLayout::TypeChanged(const TBTLBuilding&) {
       MoveTextIn(dimensions, "HLabel", 20, 173);
       if (height) height->W = 220;
       MoveButtonIn(dimensions, "BHeight", 20, 173);
-      SetTextScaleIn(dimensions, "DimHeight", french ? 0.85 : 1.0);
     } else {
       MoveTextIn(dimensions, "DimHeight", 20, 150);
-      MoveTextIn(dimensions, "HLabel", 345, 158);
+      MoveTextIn(dimensions, "HLabel", kFrontHeightLabelX, 158);
       if (height) height->W = 475;
       MoveButtonIn(dimensions, "BHeight", 335, 160);
-      SetTextScaleIn(dimensions, "DimHeight", french ? 1.1 : 1.3);
     }
   }
+  ScaleFrontHeightCaption();
 
   if (TGLLayout* addons = FindLayout("Addons")) {
     addons->SetVisibleList("D1, D2, D3", semiDetached);

@@ -16,13 +16,14 @@ namespace quintrel {
 namespace {
 
 // The buttons' pictures in the interface atlas (words per language).
-constexpr int kStepButtonWidth = 60;
+constexpr int kStepButtonWidth = 58;
 constexpr int kStepButtonHeight = 33;
-constexpr int kUndoAtlasX = 744, kRedoAtlasX = 806, kStepAtlasY = 394;
+constexpr int kUndoAtlasX = 744, kRedoAtlasX = 804, kStepAtlasY = 394;
 // Where the undo button sits in the top row of the main menu: after the
-// model's name ("BType", about 130 pixels from x = 240) and before the help
-// card's tabs, which start at x = 505 in the framed window.
-constexpr int kUndoX = 376;
+// model's name ("BType" at x = 240; "Carport P2" ends near x = 370) and
+// before the help card, whose tabs start at x = 505 in the framed window and
+// whose picture starts at x = 493 in the narrowest full window (1024 wide).
+constexpr int kUndoX = 374;
 
 constexpr const char* kCopyLinkCaption = "Skopiuj link projektu";
 constexpr const char* kLinkCopiedCaption = "Link projektu skopiowano do schowka";

@@ -13,6 +13,7 @@
 #include "designtool/DesignTool.h"
 #include "designtool/ToolPages.h"
 #include "i18n/Localisation.h"
+#include "i18n/ReasonText.h"
 #include "model/BuildingParams.h"
 #include "ui/GLLayout.h"
 
@@ -145,7 +146,7 @@ void TValueEntry::Show(const std::string& button, TValueEntryTexts texts) {
 bool TValueEntry::AcceptValue(const std::string& typed) {
   int t = 0;
   if (!ParseTypedInteger(typed, t)) {
-    ShowMessage(InvalidIntegerMessage(typed));
+    ShowMessage(TranslateReason(InvalidIntegerMessage(typed), TextEncoding::Windows1250));
     return false;
   }
   const TRequester* requester = FindRequester(requester_);

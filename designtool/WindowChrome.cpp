@@ -54,6 +54,15 @@ TPixelRect ChromeRect(TChromeControl control, const TSurface& s) {
   return {};
 }
 
+bool InWindowMoveArea(const TSurface& s, int x, int y) {
+  if (s.FullWindow || x < 0 || x >= s.Width || y < 0) return false;
+  if (y >= ViewportInClient(s).y) return false;
+  for (TChromeControl control : {TChromeControl::Minimise, TChromeControl::Close, TChromeControl::FullScreen,
+                                 TChromeControl::ClientLogo})
+    if (Inside(ChromeRect(control, s), x, y)) return false;
+  return true;
+}
+
 int FlagLanguage(TChromeControl control) {
   switch (control) {
     case TChromeControl::FlagPolish:
@@ -69,7 +78,9 @@ int FlagLanguage(TChromeControl control) {
   }
 }
 
-int CardOffsetX(const TSurface& s) { return s.FullWindow ? 0 : -50; }
+// In the full window the menu column, its sub-menus and the add-on columns
+// stand within 290 pixels of the right edge: the card hangs left of them.
+int CardOffsetX(const TSurface& s) { return s.FullWindow ? -80 : -50; }
 
 THelpCardPicture HelpCardPicture(int card, const TSurface& s) {
   const int x = s.Width + CardOffsetX(s);

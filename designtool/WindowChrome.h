@@ -42,12 +42,18 @@ enum class TChromeControl {
 // the controls there; the hover pictures are drawn over them.
 TPixelRect ChromeRect(TChromeControl control, const TSurface& surface);
 
+// Whether a press at client pixel (x, y) grabs the window to move it: in
+// the framed layout, the header strip above the view outside every window
+// control. The full-window layout fills the screen and has none.
+bool InWindowMoveArea(const TSurface& surface, int x, int y);
+
 // The language a flag switches to (1 Polish, 2 English, 3 German, 4 French),
 // 0 for the other controls.
 int FlagLanguage(TChromeControl control);
 
 // --- The help card, hanging from the top of the view (view pixels).
-// Its x offset: -50 in the framed window, 0 in the full-window layout.
+// Its x offset: -50 in the framed window, -80 in the full-window layout
+// (clear of the sub-menu and add-on columns).
 int CardOffsetX(const TSurface& surface);
 
 struct THelpCardPicture {

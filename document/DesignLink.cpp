@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,24 +73,26 @@ bool ParseWhole(std::string_view text, std::int64_t& value) {
 
 // A length in centimetres: only values above 0 count, and the carport takes
 // it within the range its pages allow, so that a typed link can't ask the
-// generators for a carport they were never made for.
-void SetLength(TBTLShed& shed, const char* field, std::string_view value) {
+// generators for a carport they were never made for. False when the value
+// is not taken.
+bool SetLength(TBTLShed& shed, const char* field, std::string_view value) {
   std::int64_t centimetres = 0;
-  if (!ParseWhole(value, centimetres) || centimetres <= 0) return;
+  if (!ParseWhole(value, centimetres) || centimetres <= 0) return false;
   const TBuildingParam* param = FindParam(field);
-  if (!param) return;
+  if (!param) return false;
   double metres = static_cast<double>(centimetres) / 100.0;
   if (HasParamRange(*param)) {
     const TParamRange range = ParamRange(*param, shed);
     metres = std::clamp(metres, range.Min, range.Max);
   }
   SetParamValue(shed, *param, metres);
+  return true;
 }
 
 // "S1" .. "S10": the post's number, else 0.
 int PostShiftKey(std::string_view key) {
   for (int post = 1; post <= TBTLBuilding::ArrayCount; ++post)
-    if (key == "S" + std::to_string(post)) return post;
+    if (key.size() > 1 && key[0] == 'S' && key.substr(1) == std::to_string(post)) return post;
   return 0;
 }
 
@@ -114,9 +117,17 @@ void SetRoofTint(TDesignDocument& design, const std::string& value) {
   if (tint) SetColor(design, "RoofTop", tint);
 }
 
-void SetCamera(double& field, std::string_view value) {
+// A camera value within what the camera can reach: a typed link must not
+// take the eye where no frame shows the carport.
+void SetCamera(double& field, std::string_view value, double lowest, double highest) {
   const double number = ParseNumber(value, std::numeric_limits<double>::quiet_NaN());
-  if (std::isfinite(number)) field = number;
+  if (std::isfinite(number)) field = std::clamp(number, lowest, highest);
+}
+
+// Any heading can be reached by turning; whole turns are left out.
+void SetCameraAngle(double& field, std::string_view value) {
+  const double number = ParseNumber(value, std::numeric_limits<double>::quiet_NaN());
+  if (std::isfinite(number)) field = std::fmod(number, 360.0);
 }
 
 
@@ -204,11 +215,6 @@ void SetColorChoices(TDesignDocument& design, std::string_view raw) {
 // slots, one character per slot in declaration order (a digit: that add-on,
 // off; a letter from 'A': that add-on, on). Slots beyond the text keep their
 // choice; a text that does not read changes nothing.
-struct TPendingAddOns {
-  bool Given = false;
-  std::string Value;
-};
-
 void ApplyAddOns(TBTLShed& shed, std::string_view value) {
   if (!shed.AddOns) return;
   const std::vector<std::string_view> parts = SplitAt(value, ';');
@@ -256,13 +262,20 @@ void SetSite(TDesignDocument& design, std::string_view raw) {
 }
 
 void ApplyItem(TDesignDocument& design, const std::string& key, const std::string& value, std::string_view raw,
-               TPendingAddOns& addOns) {
+               std::optional<std::string>& addOns) {
   TBTLShed& shed = design.Shed();
   TViewState& view = design.View;
-  if (key == "W") return SetLength(shed, "Width", value);
-  if (key == "L") return SetLength(shed, "Length", value);
-  if (key == "H") return SetLength(shed, "Height", value);
-  if (key == "H2") return SetLength(shed, "Height2", value);
+  if (key == "W") return (void)SetLength(shed, "Width", value);
+  if (key == "L") {
+    // As the length slider does: the post count follows the new length.
+    if (SetLength(shed, "Length", value)) {
+      shed.TwoPostDefault = 0;
+      shed.AutoPosts = 1;
+    }
+    return;
+  }
+  if (key == "H") return (void)SetLength(shed, "Height", value);
+  if (key == "H2") return (void)SetLength(shed, "Height2", value);
   if (key == "D") {
     if (value == "1") shed.Covering = 0;
     if (value == "2") shed.Covering = 1;
@@ -314,23 +327,26 @@ void ApplyItem(TDesignDocument& design, const std::string& key, const std::strin
   if (key == "KK") return SetColor(design, "Beams", value);
   if (key == "KR") return SetColor(design, "Guttering", value);
   if (key == "KD") return SetRoofTint(design, value);
-  if (key == "CAM.X") return SetCamera(view.PanX, value);
-  if (key == "CAM.Y") return SetCamera(view.PanY, value);
-  if (key == "CAM.ZOOM") return SetCamera(view.Distance, value);
-  if (key == "CAM.ANGLE") return SetCamera(view.RigAngle, value);
-  if (key == "CAM.CZ") return SetCamera(view.EyeHeight, value);
   if (key == "P") return SetBuildingFields(shed, value);
   if (key == "C") return SetColorChoices(design, raw);
   if (key == "SITE") return SetSite(design, raw);
   if (key == "A") {
-    addOns.Given = true;
-    addOns.Value = value;
+    addOns = value;
+    return;
   }
+  // The eye stays between the wheel's nearest and farthest distance from
+  // the point looked at, and no farther than that from it on any axis.
+  constexpr double kFar = kMaxViewDistance;
+  if (key == "CAM.X") return SetCamera(view.PanX, value, -kFar, kFar);
+  if (key == "CAM.Y") return SetCamera(view.PanY, value, -kFar, kFar);
+  if (key == "CAM.ZOOM") return SetCamera(view.Distance, value, kMinViewDistance, kFar);
+  if (key == "CAM.ANGLE") return SetCameraAngle(view.RigAngle, value);
+  if (key == "CAM.CZ") return SetCamera(view.EyeHeight, value, -kFar, kFar);
 }
 
 }  // namespace
 
-void ApplyDesignLink(std::string_view text, TDesignDocument& design) {
+std::optional<std::string> ApplyDesignLinkFields(std::string_view text, TDesignDocument& design) {
   TBTLShed& shed = design.Shed();
 
   // The model is chosen as on the type page: the variant bytes first, then
@@ -345,7 +361,7 @@ void ApplyDesignLink(std::string_view text, TDesignDocument& design) {
     break;
   }
 
-  TPendingAddOns addOns;
+  std::optional<std::string> addOns;
   for (int n = 1; n < kLastItem; ++n) {
     // Keys and most values are read in capitals; names keep their letters.
     const std::string field = Field(text, ',', n);
@@ -356,13 +372,18 @@ void ApplyDesignLink(std::string_view text, TDesignDocument& design) {
     if (equals == std::string::npos || equals == 0 || equals + 1 == item.size()) continue;
     ApplyItem(design, item.substr(0, equals), item.substr(equals + 1), raw.substr(equals + 1), addOns);
   }
+  return addOns;
+}
 
+void ApplyDesignLink(std::string_view text, TDesignDocument& design) {
+  const std::optional<std::string> addOns = ApplyDesignLinkFields(text, design);
+  TBTLShed& shed = design.Shed();
   AlignRoofTints(design.Catalog(), design.Colors(), shed.Covering);
   shed.Regenerate(1);
   // The add-on slots exist once the carport has been regenerated with its
   // final fields; their choices then need one more regeneration.
-  if (addOns.Given && shed.AddOns) {
-    ApplyAddOns(shed, addOns.Value);
+  if (addOns && shed.AddOns) {
+    ApplyAddOns(shed, *addOns);
     shed.Regenerate(1);
   }
 }

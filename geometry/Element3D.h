@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +60,11 @@ class TBTLElement3D {
   // The element's faces in its own coordinates (before Transform). The base
   // gives each four-cornered face as an untextured quad and skips the rest.
   virtual void BuildMesh(TMesh& mesh) const;
+  // The faces as the shape of the element gives them, shared with every
+  // element of the same shape, positions relative to `origin` (which it
+  // sets): BuildMesh is these moved by `origin`. Null for elements that
+  // share nothing (BuildMesh gives their faces).
+  virtual std::shared_ptr<const TShapeMesh> SharedShape(TPoint3D& origin) const { return nullptr; }
   // The material for this draw; may update state the element keeps (the
   // opacity taken from a colour).
   virtual TMaterial ResolveMaterial(bool shadowPass);
@@ -85,6 +92,11 @@ class TBTLElement3D {
   std::string Name;
   TFrame Frame{};
   TMKList<TBTLFace3D> Faces;
+  // What the generator made the solid as (a post, a batten, a covering
+  // pane), in the model's numbering; 0 for solids no list of parts counts.
+  // Only the bill of materials reads it: drawing, display lists and export
+  // ignore it, so it is no input of MeshKey.
+  std::uint8_t PartKind = 0;
 };
 
 }  // namespace quintrel

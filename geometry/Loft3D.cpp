@@ -2,8 +2,11 @@
 // and per hole edge, and the rotation about the first corner.
 #include "geometry/Loft3D.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <utility>
 
+#include "geometry/ShapeCache.h"
 #include "geometry/Tessellator.h"
 
 namespace quintrel {
@@ -22,10 +25,56 @@ TPoint3D PlaneNormal(const TPoint3D& a, const TPoint3D& b, const TPoint3D& c) {
   return f.N;
 }
 
-void AddCap(TMesh& mesh, TMeshPart part, const std::vector<TCapContour>& contours, const TPoint3D& normal) {
-  for (const TCapTriangle& t : TessellateCap(contours, normal))
-    mesh.AddTriangle(part, {t[0].Position, normal, t[0].TexCoord}, {t[1].Position, normal, t[1].TexCoord},
-                     {t[2].Position, normal, t[2].TexCoord});
+std::uint32_t AddCorner(TShapeMesh& shape, const TMeshVertex& v) {
+  shape.Vertices.push_back(v);
+  return static_cast<std::uint32_t>(shape.Vertices.size() - 1);
+}
+
+void AddFace(TShapeMesh& shape, TMeshPart part, std::initializer_list<std::uint32_t> corners) {
+  TIndexedFace& face = shape.Faces.emplace_back();
+  face.Part = part;
+  face.Count = static_cast<int>(corners.size());
+  std::copy(corners.begin(), corners.end(), face.Corners.begin());
+}
+
+// The cap's triangles share the contours' corners.
+void AddCap(TShapeMesh& shape, TMeshPart part, const std::vector<TCapContour>& contours, const TPoint3D& normal) {
+  thread_local std::vector<TCapIndexTriangle> indexed;
+  if (!TessellateCapIndexed(contours, normal, indexed)) {
+    for (const TCapTriangle& t : TessellateCap(contours, normal)) {
+      const std::uint32_t a = AddCorner(shape, {t[0].Position, normal, t[0].TexCoord});
+      const std::uint32_t b = AddCorner(shape, {t[1].Position, normal, t[1].TexCoord});
+      const std::uint32_t c = AddCorner(shape, {t[2].Position, normal, t[2].TexCoord});
+      AddFace(shape, part, {a, b, c});
+    }
+    return;
+  }
+  const auto first = static_cast<std::uint32_t>(shape.Vertices.size());
+  for (const TCapContour& contour : contours)
+    for (const TCapVertex& v : contour) shape.Vertices.push_back({v.Position, normal, v.TexCoord});
+  for (const TCapIndexTriangle& t : indexed) {
+    if (IsSliver(shape.Vertices[first + t[0]].Position, shape.Vertices[first + t[1]].Position,
+                 shape.Vertices[first + t[2]].Position))
+      continue;
+    AddFace(shape, part, {first + t[0], first + t[1], first + t[2]});
+  }
+}
+
+void AddQuad(TShapeMesh& shape, TMeshPart part, const TMeshVertex& a, const TMeshVertex& b, const TMeshVertex& c,
+             const TMeshVertex& d) {
+  const std::uint32_t i = AddCorner(shape, a);
+  AddCorner(shape, b);
+  AddCorner(shape, c);
+  AddCorner(shape, d);
+  AddFace(shape, part, {i, i + 1, i + 2, i + 3});
+}
+
+// How many shapes the cache holds: the largest design has about a thousand.
+constexpr std::size_t kShapeCacheSize = 8192;
+
+TShapeCache<TShapeMesh>& Shapes() {
+  static TShapeCache<TShapeMesh> cache(kShapeCacheSize);
+  return cache;
 }
 
 TCapContour HoleContour(const TBTLLoftHole& hole, const TPoint3D& shift) {
@@ -121,7 +170,7 @@ void TBTLLoft3D::AddMeshInputs(TMeshKey& key) const {
   }
 }
 
-void TBTLLoft3D::BuildMesh(TMesh& mesh) const {
+void TBTLLoft3D::BuildShape(TShapeMesh& shape) const {
   // The outline is closed by repeating its first vertex; n distinct corners.
   const int n = Profile.Count() - 1;
   if (n < 1) return;
@@ -134,7 +183,7 @@ void TBTLLoft3D::BuildMesh(TMesh& mesh) const {
   for (int k = n - 1; k >= 0; --k) outer.push_back({Profile.Vertex(k), Profile.TexCoord(k)});
   contours.push_back(std::move(outer));
   for (int h = 0; h < Holes.Count(); ++h) contours.push_back(HoleContour(*Holes.Get(h), {}));
-  AddCap(mesh, TMeshPart::NearCap, contours, -normal);
+  AddCap(shape, TMeshPart::NearCap, contours, -normal);
 
   if (!Closed) return;
 
@@ -143,15 +192,15 @@ void TBTLLoft3D::BuildMesh(TMesh& mesh) const {
   for (int k = 0; k < n; ++k) outer.push_back({Profile.Vertex(k) + shift, Profile.TexCoord(k)});
   contours.push_back(std::move(outer));
   for (int h = 0; h < Holes.Count(); ++h) contours.push_back(HoleContour(*Holes.Get(h), shift));
-  AddCap(mesh, TMeshPart::FarCap, contours, normal);
+  AddCap(shape, TMeshPart::FarCap, contours, normal);
 
   for (int k = 0; k < n; ++k) {
     const int j = (k + 1) % n;
     const TPoint3D pj = Profile.Vertex(j);
     const TPoint3D pk = Profile.Vertex(k);
     const TPoint3D wall = PlaneNormal(pj, pj + shift, pk + shift);
-    mesh.AddQuad(TMeshPart::Side, {pj, wall, {0, 0}}, {pj + shift, wall, {RepeatS, 0}},
-                 {pk + shift, wall, {RepeatS, RepeatT}}, {pk, wall, {0, RepeatT}});
+    AddQuad(shape, TMeshPart::Side, {pj, wall, {0, 0}}, {pj + shift, wall, {RepeatS, 0}},
+            {pk + shift, wall, {RepeatS, RepeatT}}, {pk, wall, {0, RepeatT}});
   }
 
   // Hole walls get their own plane normal and the side walls' texture
@@ -163,10 +212,63 @@ void TBTLLoft3D::BuildMesh(TMesh& mesh) const {
       const TPoint3D a = *hole.Points.Get(i);
       const TPoint3D b = *hole.Points.Get((i + 1) % m);
       const TPoint3D wall = PlaneNormal(a, a + shift, b + shift);
-      mesh.AddQuad(TMeshPart::HoleWall, {a, wall, {0, 0}}, {a + shift, wall, {RepeatS, 0}},
-                   {b + shift, wall, {RepeatS, RepeatT}}, {b, wall, {0, RepeatT}});
+      AddQuad(shape, TMeshPart::HoleWall, {a, wall, {0, 0}}, {a + shift, wall, {RepeatS, 0}},
+              {b + shift, wall, {RepeatS, RepeatT}}, {b, wall, {0, RepeatT}});
     }
   }
 }
+
+void TBTLLoft3D::AddShapeInputs(TShapeKey& key, const TPoint3D& origin) const {
+  auto add = [&key](const TPoint3D& p) { key.insert(key.end(), {p.x, p.y, p.z}); };
+  key.push_back(Profile.Count());
+  for (int k = 0; k < Profile.Count(); ++k) {
+    add(Profile.Vertex(k) - origin);
+    const TPoint2D t = Profile.TexCoord(k);
+    key.insert(key.end(), {t.x, t.y});
+  }
+  add(Profile.Frame.N);
+  key.push_back(Holes.Count());
+  for (int h = 0; h < Holes.Count(); ++h) {
+    const TBTLLoftHole& hole = *Holes.Get(h);
+    key.push_back(hole.Points.Count());
+    for (int i = 0; i < hole.Points.Count(); ++i) {
+      add(*hole.Points.Get(i) - origin);
+      const TPoint2D* t = hole.TexCoords.Get(i);
+      key.insert(key.end(), {t != nullptr ? t->x : 0, t != nullptr ? t->y : 0});
+    }
+  }
+  key.insert(key.end(), {Depth, RepeatS, RepeatT, static_cast<double>(Closed)});
+}
+
+std::shared_ptr<const TShapeMesh> TBTLLoft3D::SharedShape(TPoint3D& origin) const {
+  origin = Profile.Vertex(0);
+  thread_local TShapeKey key;
+  key.clear();
+  AddShapeInputs(key, origin);
+  if (std::shared_ptr<const TShapeMesh> shape = Shapes().Find(key)) return shape;
+  // Built where this solid stands (so its caps are triangulated from its
+  // own corners), then moved to the origin.
+  TShapeMesh shape;
+  BuildShape(shape);
+  for (TMeshVertex& v : shape.Vertices) v.Position = v.Position - origin;
+  return Shapes().Keep(key, std::move(shape));
+}
+
+void TBTLLoft3D::BuildMesh(TMesh& mesh) const {
+  // Built from the solid's own corners rather than from the shared shape
+  // moved back: export and the shade take these positions exactly as they
+  // were computed, and moving by a corner and back can change the last bit.
+  TShapeMesh shape;
+  BuildShape(shape);
+  for (const TIndexedFace& face : shape.Faces) {
+    TMeshFace& placed = mesh.Faces.emplace_back();
+    placed.Part = face.Part;
+    placed.Count = face.Count;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(face.Count); ++i)
+      placed.Corners[i] = shape.Vertices[face.Corners[i]];
+  }
+}
+
+void ClearShapeCache() { Shapes().Clear(); }
 
 }  // namespace quintrel

@@ -11,6 +11,7 @@
 #include "geometry/ColorSlot.h"
 #include "geometry/Element3D.h"
 #include "geometry/Polygon.h"
+#include "geometry/ShapeCache.h"
 #include "geometry/SceneTexture.h"
 
 namespace quintrel {
@@ -39,6 +40,7 @@ class TBTLLoft3D : public TBTLElement3D {
 
   int GetKind() const override { return kKind; }
   void BuildMesh(TMesh& mesh) const override;
+  std::shared_ptr<const TShapeMesh> SharedShape(TPoint3D& origin) const override;
   void AddMeshInputs(TMeshKey& key) const override;
   TMaterial ResolveMaterial(bool shadowPass) override;
   bool DrawnIn(bool shadowPass) const override;
@@ -70,6 +72,15 @@ class TBTLLoft3D : public TBTLElement3D {
   TPoint3D Axis;
   std::uint8_t Transformed = 0;
   TPoint3D Offset;
+
+ private:
+  // The faces where the solid stands.
+  void BuildShape(TShapeMesh& shape) const;
+  // Everything BuildShape reads, positions relative to `origin`.
+  void AddShapeInputs(TShapeKey& key, const TPoint3D& origin) const;
 };
+
+// Empties the cache of shared shapes (for measuring it cold).
+void ClearShapeCache();
 
 }  // namespace quintrel

@@ -87,6 +87,19 @@ int TMesh::CountFaces(TMeshPart part) const {
   return count;
 }
 
+void TShapeMesh::AppendTo(TMesh& mesh, const TPoint3D& offset) const {
+  for (const TIndexedFace& face : Faces) {
+    TMeshFace& placed = mesh.Faces.emplace_back();
+    placed.Part = face.Part;
+    placed.Count = face.Count;
+    for (int i = 0; i < face.Count; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      const TMeshVertex& v = Vertices[face.Corners[k]];
+      placed.Corners[k] = {v.Position + offset, v.Normal, v.TexCoord};
+    }
+  }
+}
+
 TMesh TransformMesh(const TMesh& mesh, const TMatrix4& transform) {
   TMesh result = mesh;
   for (TMeshFace& face : result.Faces)

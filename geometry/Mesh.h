@@ -65,6 +65,26 @@ struct TMesh {
   int CountFaces(TMeshPart part) const;
 };
 
+// A face whose corners are indices into a vertex list, so that faces can
+// share corners (the triangles of one cap do).
+struct TIndexedFace {
+  TMeshPart Part = TMeshPart::Face;
+  int Count = 0;
+  std::array<std::uint32_t, 4> Corners{};
+};
+
+// The faces of a solid's shape, positions relative to a corner of the
+// solid: every solid of the same shape, wherever it stands, has these
+// faces moved by its own corner, so the work of building them (the caps'
+// triangulation above all) is done once per shape.
+struct TShapeMesh {
+  std::vector<TMeshVertex> Vertices;
+  std::vector<TIndexedFace> Faces;
+
+  // Appends the faces with every corner moved by `offset`.
+  void AppendTo(TMesh& mesh, const TPoint3D& offset) const;
+};
+
 // A 64-bit fingerprint of everything a solid's faces are built from, so
 // that faces built (or compiled) once can be found again while the solid
 // stays the same. Values are mixed by their bits: equal inputs give equal

@@ -64,8 +64,9 @@ std::size_t TBlockPool::SlabCount() const {
 namespace {
 
 // Never destroyed: objects may still be released during static destruction,
-// and the slabs stay reachable for leak checkers.
-TBlockPool& ObjectPool() {
+// and the slabs stay reachable for leak checkers. Unused by sanitizer builds,
+// which give each object its own allocation.
+[[maybe_unused]] TBlockPool& ObjectPool() {
   static TBlockPool* pool = new TBlockPool;
   return *pool;
 }

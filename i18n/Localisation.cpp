@@ -132,6 +132,17 @@ std::string Translate(std::string_view text) {
   return *translation;
 }
 
+std::optional<std::string> TranslateIn(std::string_view language, std::string_view text) {
+  if (language == "PL") return std::string(text);
+  for (size_t i = 0; i < kTables.size(); ++i) {
+    if (language != kTables[i].language) continue;
+    const std::string* translation = State().tables[i].Find(text);
+    if (translation == nullptr || translation->empty()) return std::nullopt;
+    return *translation;
+  }
+  return std::nullopt;
+}
+
 std::string TranslateWithOriginal(std::string_view text) {
   if (State().active == nullptr) return std::string(text);
   return Translate(text) + " (" + std::string(text) + ")";

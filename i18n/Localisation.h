@@ -2,6 +2,7 @@
 // the English, German and French tables carried as resources.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ const std::string& InterfaceLanguage();
 // with no active table, "???" for an unknown key, "!!!" (and the message
 // "error for <key>") for a key with an empty translation.
 std::string Translate(std::string_view text);
+
+// The translation of a Polish text in `language` ("PL": the text itself),
+// whatever the interface language is; none when that table lacks the text,
+// leaves it empty or `language` is no language of the program. Nothing is
+// shown: the caller decides what stands in.
+std::optional<std::string> TranslateIn(std::string_view language, std::string_view text);
 
 // With an active table: Translate(text) + " (" + text + ")"; else the text.
 std::string TranslateWithOriginal(std::string_view text);

@@ -1,9 +1,11 @@
 // The FreeImage side of the imaging library: start and stop, PNG reading and
-// writing in memory, decoding of embedded pictures and bilinear rescaling.
+// writing in memory, decoding of embedded pictures and of site photos of every
+// kind, and bilinear rescaling.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "imaging/ImageExt.h"
@@ -29,6 +31,19 @@ bool EncodePng(const TImageExt& image, std::vector<std::uint8_t>& bytes);
 // Decodes an embedded or stored picture by its contents: JPEG gives 3 bytes
 // per pixel, PNG gives 4. Other formats are refused.
 bool DecodePicture(std::span<const std::uint8_t> bytes, TImageExt& image);
+
+// Decodes a customer's site photo by its contents, of any kind in
+// PhotoFilePatterns: JPEG in any colour space (CMYK converted) and PNG as
+// DecodePicture has them, BMP, TIFF, GIF and WebP through the image library
+// as 3 bytes per pixel (a photo is opaque; the first page or frame counts).
+// Sizes are checked on the header before any pixels are allocated; other
+// formats, damaged data and pictures beyond kMaxImagePixels are refused and
+// leave `image` empty.
+bool DecodePhoto(std::span<const std::uint8_t> bytes, TImageExt& image);
+
+// The file name patterns of the photo kinds that DecodePhoto reads with the
+// installed image library, for a file dialog: "*.jpg;*.jpeg;*.png;..."
+std::string PhotoFilePatterns();
 
 // `source` scaled to width x height with the bilinear filter into `target`
 // (same bytes per pixel). False for an empty source or a size outside

@@ -125,9 +125,26 @@ struct DecodeState {
   MemorySource source;
   ScanProgress progress;
   std::vector<std::uint8_t>* pixels;
+  // CMYK pictures: converted to RGB through `inkRow`, one row of four
+  // samples per pixel, instead of being refused.
+  bool convertCmyk;
+  std::vector<std::uint8_t>* inkRow;
   int width;
   int height;
 };
+
+// One row of ink amounts to RGB, each colour the white paper less its ink and
+// the black. Adobe's writers (the usual source of CMYK JPEGs, marked by their
+// APP14 segment) store the samples inverted: 255 is no ink.
+void InkRowToRgb(const std::uint8_t* ink, std::uint8_t* rgb, std::size_t pixels, bool inverted) {
+  for (std::size_t i = 0; i < pixels; ++i, ink += 4, rgb += 3) {
+    const unsigned black = inverted ? ink[3] : 255u - ink[3];
+    for (int c = 0; c < 3; ++c) {
+      const unsigned paper = inverted ? ink[c] : 255u - ink[c];
+      rgb[c] = static_cast<std::uint8_t>((paper * black + 127) / 255);
+    }
+  }
+}
 
 // Everything that can end in a longjmp. Returns false on any library error or
 // an unacceptable picture; the caller destroys the decompressor either way.
@@ -155,8 +172,10 @@ bool RunDecoder(DecodeState& s, const std::uint8_t* data, std::size_t size) {
   // The 6b library never decoded arithmetic coding, and its decoder fills
   // missing data with zeros without a word.
   if (s.info.arith_code) return false;
-  // Asking for RGB also expands greyscale; CMYK has no RGB form and fails here.
-  s.info.out_color_space = JCS_RGB;
+  // Asking for RGB also expands greyscale; inks are converted row by row.
+  const bool ink = s.info.jpeg_color_space == JCS_CMYK || s.info.jpeg_color_space == JCS_YCCK;
+  if (ink && !s.convertCmyk) return false;
+  s.info.out_color_space = ink ? JCS_CMYK : JCS_RGB;
   s.info.scale_num = 1;
   s.info.scale_denom = 1;
   if (!jpeg_start_decompress(&s.info)) return false;
@@ -168,7 +187,8 @@ bool RunDecoder(DecodeState& s, const std::uint8_t* data, std::size_t size) {
       if ((s.progress.dcComponents & (1u << s.info.comp_info[c].component_index)) == 0) return false;
     }
   }
-  if (s.info.output_components != 3 || !ImageSizeAllowed(s.info.output_width, s.info.output_height)) return false;
+  if (s.info.output_components != (ink ? 4 : 3) || !ImageSizeAllowed(s.info.output_width, s.info.output_height))
+    return false;
 
   s.width = static_cast<int>(s.info.output_width);
   s.height = static_cast<int>(s.info.output_height);
@@ -179,14 +199,17 @@ bool RunDecoder(DecodeState& s, const std::uint8_t* data, std::size_t size) {
   // block rows ahead of the output. Running dry or meeting a marker other than
   // a restart earlier means the data ended before the picture did.
   const JDIMENSION readAhead = 3 * DCTSIZE * static_cast<JDIMENSION>(std::max(1, s.info.max_v_samp_factor));
+  if (ink) s.inkRow->resize(static_cast<std::size_t>(s.width) * 4);
   while (s.info.output_scanline < s.info.output_height) {
     const std::size_t needed = (s.info.output_scanline + 1) * rowBytes;
     if (pixels.capacity() < needed) {
       pixels.reserve(std::min(total, std::max({needed, pixels.capacity() * 2, kInitialPixelBytes})));
     }
     pixels.resize(needed);
-    JSAMPROW row = pixels.data() + s.info.output_scanline * rowBytes;
+    std::uint8_t* target = pixels.data() + s.info.output_scanline * rowBytes;
+    JSAMPROW row = ink ? s.inkRow->data() : target;
     if (jpeg_read_scanlines(&s.info, &row, 1) != 1) return false;
+    if (ink) InkRowToRgb(row, target, static_cast<std::size_t>(s.width), s.info.saw_Adobe_marker);
     if (singleScan && s.info.output_height - s.info.output_scanline > readAhead) {
       const int marker = s.info.unread_marker;
       if (s.source.ranDry || (marker != 0 && (marker < JPEG_RST0 || marker > JPEG_RST0 + 7))) return false;
@@ -272,16 +295,19 @@ bool RunEncoder(EncodeState& s, const TImageExt& image, int quality) {
 
 }  // namespace
 
-bool DecodeJpeg(std::span<const std::uint8_t> bytes, TImageExt& image) {
+bool DecodeJpeg(std::span<const std::uint8_t> bytes, TImageExt& image, TCmykJpeg cmyk) {
   image.Clear();
   if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8) return false;
 
   std::vector<std::uint8_t> pixels;
+  std::vector<std::uint8_t> inkRow;
   DecodeState state;
   std::memset(&state, 0, sizeof state);
   InstallErrorManager(state.error);
   state.info.err = &state.error.pub;
   state.pixels = &pixels;
+  state.convertCmyk = cmyk == TCmykJpeg::Convert;
+  state.inkRow = &inkRow;
 
   bool decoded = false;
   try {

@@ -38,6 +38,18 @@ bool HasActiveAddOn(const TBTLShed& shed, std::string_view name) {
   return shed.AddOns && shed.AddOns->FindActiveSlot(name) != nullptr;
 }
 
+std::vector<TTrianglePlace> ActiveTrianglePlaces(const TBTLShed& shed) {
+  std::vector<TTrianglePlace> places;
+  if (!shed.AddOns) return places;
+  for (int i = 0; i < shed.AddOns->Count(); ++i) {
+    const TBTLRailing* slot = shed.AddOns->Slot(i);
+    if (slot->Kind != TSlotKind::Triangle || !slot->Active || slot->Code != TAddOnCode::Triangle || slot->Duplicate)
+      continue;
+    places.push_back({slot->X, slot->Z, slot->AlongX()});
+  }
+  return places;
+}
+
 std::vector<double> ActiveWingEdges(const TBTLShed& shed) {
   std::vector<double> edges;
   if (!shed.AddOns) return edges;

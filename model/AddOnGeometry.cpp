@@ -36,8 +36,8 @@ struct TBuilder {
   double L;
   double W;
 
-  TMemberLook Frame(const char* name = "CL") const { return {name, SceneTexture::Wood, Ctx.Frame}; }
-  TMemberLook Infill(const char* name = "CL") const { return {name, SceneTexture::Wood, Ctx.Infill}; }
+  TAddOnLook Frame(const char* name = "CL") const { return {name, SceneTexture::Wood, Ctx.Frame}; }
+  TAddOnLook Infill(const char* name = "CL") const { return {name, SceneTexture::Wood, Ctx.Infill}; }
 
   // A member running the slot's length, centred on it, `depth` across.
   void Rail(double length, double bottom, double height, double depth) const {
@@ -137,23 +137,45 @@ struct TBuilder {
     Louvres(L / 2 - inset, n, c, LouvreSlats(h - 0.16), 0.22, h + 0.06);
   }
 
+  // A knee brace under the top beam from its post end u0 towards the beam's
+  // middle (`towards`): as long as it rises, 0.3 where there is room and
+  // shorter where the beam is not long enough for that; none without room.
+  void TopBeamBrace(double u0, int towards, double room) const {
+    constexpr double kThick = 0.08, kDepth = 0.12, kRun = 0.3;
+    const double run = std::min(kRun, room);
+    if (run < kThick) return;
+    AddKneeBrace(Out, Frame("CL1"), Axes, u0, towards, Ctx.Height - run - kDepth, kDepth, run, run, kThick);
+  }
+
   void TopBeam() const {
     const double h = Ctx.Height;
     Rail(L, h, W, W);
-    // Only a beam across the width stands on posts at its ends; one along
-    // the length has no post to brace against.
-    if (Axes.AlongX) return;
+    // A brace needs a post within this of the beam.
+    constexpr double kNearPost = 0.1 + 1e-9;
+    if (Axes.AlongX) {
+      // Along the length (the wall top beam): a pair at every post the beam
+      // passes over, one either way along it.
+      for (const TPoint2D& post : Ctx.PostCentres) {
+        const double u = post.x - Slot.X;
+        if (std::abs(post.y - Slot.Z) > kNearPost || std::abs(u) > L / 2) continue;
+        TopBeamBrace(u + W / 2, +1, L / 2 - (u + W / 2));
+        TopBeamBrace(u - W / 2, -1, (u - W / 2) + L / 2);
+      }
+      return;
+    }
     const bool overPost = std::any_of(Ctx.PostXs.begin(), Ctx.PostXs.end(),
-                                      [&](double x) { return std::abs(Slot.X - x) <= 0.1 + 1e-9; });
-    constexpr double kThick = 0.08, kDepth = 0.12, kRun = 0.3, kRise = 0.3;
-    // A beam too short for a brace to end before its middle gets none.
-    if (!overPost || L / 2 - W < kRun) return;
-    const double y = h - kRise - kDepth;
-    // The house wall is on the low side across, so the semi-detached type
-    // braces only the far end.
-    if (!Ctx.SemiDetached)
-      AddKneeBrace(Out, Frame("CL1"), Axes, -L / 2 + W, +1, y, kDepth, kRun, kRise, kThick);
-    AddKneeBrace(Out, Frame("CL1"), Axes, L / 2 - W, -1, y, kDepth, kRun, kRise, kThick);
+                                      [&](double x) { return std::abs(Slot.X - x) <= kNearPost; });
+    if (!overPost) return;
+    // Across the width the beam rests on a post at either end and the
+    // braces face its middle. The house wall is on the low side across, so
+    // the semi-detached type braces only the far end, and its one brace may
+    // use the whole beam.
+    if (Ctx.SemiDetached) {
+      TopBeamBrace(L / 2 - W, -1, L - 2 * W);
+      return;
+    }
+    TopBeamBrace(-L / 2 + W, +1, L / 2 - W);
+    TopBeamBrace(L / 2 - W, -1, L / 2 - W);
   }
 
   void Pillar() const {
@@ -183,6 +205,10 @@ int LouvreSlats(double span) {
   return static_cast<int>((um + pitch - 1) / pitch);
 }
 
+// Boards of a side wall and the louvre stiles of blinds both stand on the
+// lower rail and reach the building's height.
+double InfillHeight(const TAddOnContext& context) { return std::max(0.0, context.Height - kRailBottom); }
+
 bool SameInputs(const TAddOnInputs& a, const TAddOnInputs& b) {
   auto same = [](double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); };
   auto sameNumber = [&same](double x, double y) { return same(x, y) && !std::isnan(x); };
@@ -199,6 +225,10 @@ bool SameInputs(const TAddOnInputs& a, const TAddOnInputs& b) {
     return false;
   for (std::size_t i = 0; i < c.PostXs.size(); ++i)
     if (!sameNumber(c.PostXs[i], d.PostXs[i])) return false;
+  if (c.PostCentres.size() != d.PostCentres.size()) return false;
+  for (std::size_t i = 0; i < c.PostCentres.size(); ++i)
+    if (!sameNumber(c.PostCentres[i].x, d.PostCentres[i].x) || !sameNumber(c.PostCentres[i].y, d.PostCentres[i].y))
+      return false;
   return true;
 }
 

@@ -25,5 +25,8 @@ int BoardCount(double length, double pitch);
 int LouvreSections(double length);
 // Slats per louvre section filling `span` at the slat pitch of 0.11.
 int LouvreSlats(double span);
+// How high the infill of a side wall or of blinds reaches above its lower
+// rail: the area they close is this times the slot's length.
+double InfillHeight(const TAddOnContext& context);
 
 }  // namespace quintrel

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Vector.h"
 #include "geometry/ColorSlot.h"
 #include "model/AddOnPanel.h"
 
@@ -30,6 +31,10 @@ struct TAddOnContext {
   bool SemiDetached = false;
   // x(k) of every post (shifts included), building frame.
   std::vector<double> PostXs;
+  // A top beam along the length: the centre of every post standing, on the
+  // ground plan (x along the length, z across as y). Empty for every other
+  // add-on, which does not read it.
+  std::vector<TPoint2D> PostCentres;
   // A pillar's top.
   double PillarTop = 0;
   const TColorSlot* Frame = nullptr;   // construction (slot 8)

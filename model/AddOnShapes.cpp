@@ -25,7 +25,7 @@ TPoint2D ProfileTexCoord(int i, int count) {
 
 }  // namespace
 
-TBTLLoft3D* AddPrism(TBTLGeometry& geometry, const TMemberLook& look, std::span<const TPoint3D> outline,
+TBTLLoft3D* AddPrism(TBTLGeometry& geometry, const TAddOnLook& look, std::span<const TPoint3D> outline,
                      const TPoint3D& dir, double length) {
   const int count = static_cast<int>(outline.size());
   bool reversed = false;
@@ -52,7 +52,7 @@ TBTLLoft3D* AddPrism(TBTLGeometry& geometry, const TMemberLook& look, std::span<
   return solid;
 }
 
-TBTLLoft3D* AddSlotBox(TBTLGeometry& geometry, const TMemberLook& look, const TSlotAxes& axes, double u0,
+TBTLLoft3D* AddSlotBox(TBTLGeometry& geometry, const TAddOnLook& look, const TSlotAxes& axes, double u0,
                        double u1, double y0, double y1, double v0, double v1) {
   const double ulo = std::min(u0, u1);
   const std::array<TPoint3D, 4> outline{axes.World(ulo, y0, v0), axes.World(ulo, y1, v0), axes.World(ulo, y1, v1),
@@ -60,7 +60,7 @@ TBTLLoft3D* AddSlotBox(TBTLGeometry& geometry, const TMemberLook& look, const TS
   return AddPrism(geometry, look, outline, axes.Along(), std::abs(u1 - u0));
 }
 
-TBTLLoft3D* AddTurnedSlotBox(TBTLGeometry& geometry, const TMemberLook& look, const TSlotAxes& axes, double u0,
+TBTLLoft3D* AddTurnedSlotBox(TBTLGeometry& geometry, const TAddOnLook& look, const TSlotAxes& axes, double u0,
                              double u1, double y0, double y1, double v0, double v1, double degrees) {
   TBTLLoft3D* solid = AddSlotBox(geometry, look, axes, u0, u1, y0, y1, v0, v1);
   if (degrees == 0) return solid;
@@ -76,7 +76,7 @@ TBTLLoft3D* AddTurnedSlotBox(TBTLGeometry& geometry, const TMemberLook& look, co
   return solid;
 }
 
-TBTLLoft3D* AddDiagonalBoard(TBTLGeometry& geometry, const TMemberLook& look, const TSlotAxes& axes, double ua,
+TBTLLoft3D* AddDiagonalBoard(TBTLGeometry& geometry, const TAddOnLook& look, const TSlotAxes& axes, double ua,
                              double ya, double ub, double yb, double height, double thickness) {
   const double v = -thickness / 2;
   const std::array<TPoint3D, 4> outline{axes.World(ua, ya, v), axes.World(ub, yb - height, v), axes.World(ub, yb, v),
@@ -84,13 +84,13 @@ TBTLLoft3D* AddDiagonalBoard(TBTLGeometry& geometry, const TMemberLook& look, co
   return AddPrism(geometry, look, outline, axes.Across(), thickness);
 }
 
-void AddCrossPair(TBTLGeometry& geometry, const TMemberLook& look, const TSlotAxes& axes, double u0, double u1,
+void AddCrossPair(TBTLGeometry& geometry, const TAddOnLook& look, const TSlotAxes& axes, double u0, double u1,
                   double y0, double y1, double height, double thickness) {
   AddDiagonalBoard(geometry, look, axes, u0, y0, u1, y1, height, thickness);
   AddDiagonalBoard(geometry, look, axes, u1, y0, u0, y1, height, thickness);
 }
 
-TBTLLoft3D* AddKneeBrace(TBTLGeometry& geometry, const TMemberLook& look, const TSlotAxes& axes, double u0,
+TBTLLoft3D* AddKneeBrace(TBTLGeometry& geometry, const TAddOnLook& look, const TSlotAxes& axes, double u0,
                          int towards, double y, double depth, double run, double rise, double thickness) {
   const double u1 = u0 + (towards >= 0 ? run : -run);
   const double v = -thickness / 2;

@@ -156,6 +156,10 @@ void TBTLBuilding::ApplyTypeDefaults(std::string_view code, bool reset, bool mod
     Width = defaults.Width;
     Length = defaults.Length;
     if (defaults.AddBeams >= 0) SetAddBeams(defaults.AddBeams != 0);
+    // A new model starts with the automatic post count its "Domyślnie" box
+    // shows; a model with the two-post default still gets its two posts at
+    // the next regeneration, which switches the count off again.
+    AutoPosts = 1;
     TwoPostDefault = defaults.TwoPostDefault;
     if (type == TBuildingType::SemiDetached) RefreshSliders(true);
     Observer().CameraPivotChanged(*this, type == TBuildingType::Modular ? Width / 2 + 0.05 : 0.0);

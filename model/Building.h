@@ -180,8 +180,9 @@ class TBTLBuilding : public TBuildingFields {
   // --- Type change, field part. The carport's SetType resets its add-ons,
   // calls this and regenerates. Sets Model3, the type (an unknown code gives
   // "T2") and the defaults of the model; with `reset` also clears the store,
-  // the per-post arrays and the wall posts, and loads the model's
-  // dimensions. Ends by telling the observer that the type changed.
+  // the per-post arrays and the wall posts, loads the model's dimensions
+  // and switches the automatic post count on. Ends by telling the observer
+  // that the type changed.
   void ApplyTypeDefaults(std::string_view code, bool reset, bool model3);
 
   // The shift and wing sliders' ranges follow Width; with `reset` the wall

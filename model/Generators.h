@@ -32,6 +32,10 @@ struct TRoofInputs {
   double Centre = 0;        // module middle across (z, Origin included)
 };
 
+// The cross frames and the triangle infill of module `module` of "T3" (-1:
+// the single module of "T1" and "T2"): eave height Height + a/4, span the
+// module width less a post, centred on the module.
+TRoofInputs FrameInputs(const TBTLShed& shed, int module);
 // Empties and refills shed.MainBeams. It declares no slots: the structure
 // generator declares the main-beam slots right after it.
 void BuildCrossFrames(TBTLShed& shed, const TRoofInputs& in);
@@ -65,6 +69,14 @@ void DeclareMainBeamSlots(TBTLShed& shed);
 void EndAddOnDeclaration(TBTLShed& shed);
 // True when an active slot of that name holds an add-on other than a railing.
 bool HasActiveAddOn(const TBTLShed& shed, std::string_view name);
+// Where a switched-on triangle slot stands (building frame).
+struct TTrianglePlace {
+  double X = 0;
+  double Z = 0;
+  bool AlongX = false;  // the strip along the house wall
+};
+// The switched-on triangle slots, each place once.
+std::vector<TTrianglePlace> ActiveTrianglePlaces(const TBTLShed& shed);
 // Across positions (z, building frame) of the outer edges of the switched-on
 // wing panels, for the dimension marks.
 std::vector<double> ActiveWingEdges(const TBTLShed& shed);

@@ -17,8 +17,8 @@ namespace {
 // gutters on the roof frames instead, a fixed 0.2 out.
 double GutterOffset(int variant) { return variant == 1 ? 0.26 : variant == 3 ? 0.23 : 0.2; }
 
-// The pipe rises beside the post, bends out under the roof edge and enters
-// the gutter from below.
+// The pipe rises beside the post (zPost), bends out under the roof edge and
+// enters the gutter from below (zGutter).
 void AddDownpipe(TBTLShed& shed, double x, double zPost, double zGutter) {
   const double h = shed.Height;
   auto* pipe = shed.Geometry.AddElement(new TBTLGuttering());
@@ -67,8 +67,11 @@ void GenerateGutters(TBTLShed& shed) {
   if (shed.Type() == TBuildingType::SemiDetached) {
     if (shed.Guttering) gutter(H + 0.18, shed.Width / 2 + shed.Origin.Across);
     if (shed.GutterRight) {
-      const double z = shed.PostLineZ(1) + g + (v == 2 ? 0.16 : 0.0);
-      AddDownpipe(shed, x, z - kIn, z);
+      // The top stays under the front gutter; the second model's wider
+      // overhang takes only the top further out. The lower run keeps to the
+      // front posts wherever "Movement2" has moved them.
+      const double top = shed.PostLineZ(1) + g + (v == 2 ? 0.16 : 0.0);
+      AddDownpipe(shed, x, shed.FrontLineZ() + g - kIn, top);
     }
     return;
   }
@@ -83,9 +86,10 @@ void GenerateGutters(TBTLShed& shed) {
     gutter(H + 0.16, z);
     AddDownpipe(shed, x, z - kIn, z);
   }
-  if (shed.Type() == TBuildingType::Modular && shed.Guttering) {
-    // Between two modules the water of both roofs meets on the inner line;
-    // the pipe keeps clear of the post standing on it.
+  // Between two modules the water of both roofs meets on the inner line,
+  // whichever side gutters are on; the pipe keeps clear of the post standing
+  // on it.
+  if (shed.Type() == TBuildingType::Modular && (shed.Guttering || shed.GutterLeft || shed.GutterRight)) {
     for (int m = 1; m < shed.Modules(); ++m) {
       const double z = shed.PostLineZ(m);
       gutter(H + 0.16, z);

@@ -56,6 +56,10 @@ class TBTLRailing {
   std::uint8_t Side = 0;
   // Rear-beam slots: the wall-side post they belong to.
   std::int32_t PostIndex = -1;
+  // Repeats an earlier slot of its name at its place (the freestanding cross
+  // wall is declared twice over each post): it follows that slot's choice
+  // and builds no solids of its own.
+  std::uint8_t Duplicate = 0;
 
   // The add-on's solids; empty while the slot is switched off.
   TBTLGeometry Geometry;

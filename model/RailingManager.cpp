@@ -2,11 +2,13 @@
 // with the pointer, markers, the add-on solids and the stored record.
 #include "model/RailingManager.h"
 
+#include <cmath>
 #include <utility>
 
 #include "model/ColorSlots.h"
 #include "model/Generators.h"
 #include "model/Shed.h"
+#include "model/SlotPlaces.h"
 
 namespace quintrel {
 namespace {
@@ -57,16 +59,10 @@ TBTLRailing* TBTLRailingManager::Add(TSlotKind kind, std::string name, double x,
   slot->Side = side;
   slot->PostIndex = post;
   slot->Code = StartingCode(kind);
+  // Its choice and solids come once every slot is declared: which
+  // remembered choice is its own may depend on the slots of its name that
+  // follow.
   slots_.Add(slot);
-  if (!slot->Name.empty()) {
-    for (int i = 0; i < previous_.Count(); ++i) {
-      const TBTLRailing* before = previous_.Get(i);
-      if (before->Name != slot->Name) continue;
-      slot->TakeChoice(*before, kind != TSlotKind::Gap);
-      break;
-    }
-  }
-  BuildSlotGeometry(*slot);
   return slot;
 }
 
@@ -106,14 +102,21 @@ void TBTLRailingManager::TakeCopies() {
 }
 
 void TBTLRailingManager::EndDeclaration() {
-  TakeCopies();
-  lastSlot_ = lastSlotName_.empty() ? nullptr : FindSlot(lastSlotName_);
-  // A pillar stops under its top beam when that is on, but the beam of its
-  // frame is declared after it: only now can the pillar see it.
+  // Every slot takes the remembered choice of its name at its place; one
+  // that repeats an earlier slot of its name at its place goes with it.
+  const std::vector<int> leaders = PlaceLeaders(slots_);
+  const std::vector<int> remembered = MatchRememberedChoices(slots_, previous_);
   for (int i = 0; i < slots_.Count(); ++i) {
     TBTLRailing* slot = slots_.Get(i);
-    if (slot->Code == TAddOnCode::Pillar) BuildSlotGeometry(*slot);
+    slot->Duplicate = leaders[static_cast<std::size_t>(i)] != i;
+    if (const int from = remembered[static_cast<std::size_t>(i)]; from >= 0)
+      slot->TakeChoice(*previous_.Get(from), slot->Kind != TSlotKind::Gap);
   }
+  // Solids only now, with every choice known (a pillar stops under the top
+  // beam of its frame, declared after it).
+  for (int i = 0; i < slots_.Count(); ++i) BuildSlotGeometry(*slots_.Get(i));
+  TakeCopies();
+  lastSlot_ = lastSlotName_.empty() ? nullptr : FindSlot(lastSlotName_);
   // Solids no slot took over go now.
   retired_.Clear();
 }
@@ -193,14 +196,13 @@ bool TBTLRailingManager::Switch(TBTLRailing* slot, TAddOnPanel panel) {
     slot->Active = 1;
   }
   if (panel == TAddOnPanel::SidesParts) slot->WingWidth = shed_.WingWidth;
-  // The next regeneration gives every slot of this name the choice of the
-  // first one; a slot further down the list that shares its name (the
-  // freestanding type's frame slots repeat post-slot names) would lose its
-  // click. So the choice belongs to the name from the click on.
+  // Slots of this name at this place are one slot to the customer; one of
+  // the name elsewhere (a frame slot that repeats a post slot's name over
+  // another cross frame) keeps its own choice.
   if (!slot->Name.empty()) {
     for (int i = 0; i < slots_.Count(); ++i) {
       TBTLRailing* other = slots_.Get(i);
-      if (other == slot || other->Name != slot->Name) continue;
+      if (other == slot || other->Name != slot->Name || !SamePlace(*other, *slot)) continue;
       other->TakeChoice(*slot, true);
       BuildSlotGeometry(*other);
     }
@@ -263,10 +265,23 @@ bool TBTLRailingManager::LastSlotPosts(TAddOnPanel panel, TRect2D& square, doubl
 
 double TBTLRailingManager::PostSection() const { return shed_.Model2 || shed_.Model3 ? 0.12 : 0.10; }
 
-double TBTLRailingManager::PillarTop(const TBTLRailing& slot) const {
+bool TBTLRailingManager::TopBeamOverPillar(const TBTLRailing& pillar) const {
   constexpr std::size_t kPrefix = 4;  // "TPVA", "TPVB"
-  if (slot.Name.size() > kPrefix && FindActiveSlot("TBV" + slot.Name.substr(kPrefix)) != nullptr)
-    return shed_.Height;
+  if (pillar.Name.size() <= kPrefix) return false;
+  const std::string name = "TBV" + pillar.Name.substr(kPrefix);
+  // The beam of the pillar's own cross frame: a post slot of the same name
+  // may stand over another frame.
+  for (int i = 0; i < slots_.Count(); ++i) {
+    const TBTLRailing* beam = slots_.Get(i);
+    if (beam->Active && beam->Code == TAddOnCode::TopBeam && beam->Name == name &&
+        std::abs(beam->X - pillar.X) <= TBTLShed::kPost + 1e-9)
+      return true;
+  }
+  return false;
+}
+
+double TBTLRailingManager::PillarTop(const TBTLRailing& slot) const {
+  if (TopBeamOverPillar(slot)) return shed_.Height;
   const double width = shed_.Width;
   const bool semiDetached = shed_.Type() == TBuildingType::SemiDetached;
   double radius = shed_.Model2 || shed_.Model3 ? width * 1.05 : width * 1.05 * 1.52;
@@ -291,6 +306,7 @@ TAddOnContext TBTLRailingManager::Context(const TBTLRailing& slot) const {
   c.BlindsAngle = BlindsAngle;
   c.SemiDetached = shed_.Type() == TBuildingType::SemiDetached;
   for (int k = 0; k < shed_.EffectivePosts; ++k) c.PostXs.push_back(shed_.PostX(k));
+  if (slot.Active && slot.Code == TAddOnCode::TopBeam && slot.AlongX()) c.PostCentres = shed_.PostCentres();
   if (slot.Active && slot.Code == TAddOnCode::Pillar) c.PillarTop = PillarTop(slot);
   c.Frame = shed_.ColorSlot(kBeamsSlot);
   c.Infill = shed_.ColorSlot(kSidesSlot);
@@ -298,7 +314,7 @@ TAddOnContext TBTLRailingManager::Context(const TBTLRailing& slot) const {
 }
 
 void TBTLRailingManager::BuildSlotGeometry(TBTLRailing& slot) {
-  if (!slot.Active) {
+  if (!slot.Active || slot.Duplicate) {
     slot.Geometry.Clear();
     slot.GeometryInputs.reset();
     return;

@@ -75,8 +75,9 @@ class TBTLRailingManager {
   // --- Declaration, once per regeneration.
   // No last slot; the slots go, their remembered choices stay.
   void BeginRegeneration();
-  // One factory per kind. Each appends a slot, gives it the choice the
-  // previous slot of the same name had, and builds its solids.
+  // One factory per kind. Each appends a slot with its kind's starting
+  // choice; the remembered choices and the solids follow at the end of the
+  // declaration.
   TBTLRailing* AddGapSlot(std::string name, double x, double z, double length, std::uint8_t orientation);
   TBTLRailing* AddWingSlot(std::string name, double x, double z, double length, std::uint8_t orientation,
                            std::uint8_t side);
@@ -85,8 +86,10 @@ class TBTLRailingManager {
   TBTLRailing* AddPillarSlot(std::string name, double x, double z, double length, std::uint8_t orientation);
   TBTLRailing* AddRearBeamSlot(std::string name, double x, double z, double length, std::uint8_t orientation,
                                std::int32_t post);
-  // After the last slot: the choices are remembered for the next
-  // regeneration and the last slot is found again by its name.
+  // After the last slot: every slot takes the remembered choice of its name
+  // at its place (SlotPlaces.h) and builds its solids, the choices are
+  // remembered for the next regeneration and the last slot is found again
+  // by its name.
   void EndDeclaration();
   // A type change: no slots, no remembered choices, no last slot.
   void Reset();
@@ -117,8 +120,9 @@ class TBTLRailingManager {
   // when a slot was switched.
   bool Click(const TPoint2D& ground, TAddOnPanel panel);
   // Switches `slot` for the page: off and on again for the page's own
-  // add-on, otherwise the page's add-on replaces what was there and is on.
-  // Then the choices are remembered and the carport regenerates. False (and
+  // add-on, otherwise the page's add-on replaces what was there and is on;
+  // slots of its name at its place go with it. Then the choices are
+  // remembered and the carport regenerates. False (and
   // nothing changed) for a slot of another kind than the page offers.
   bool Switch(TBTLRailing* slot, TAddOnPanel panel);
   bool SwitchAt(int index, TAddOnPanel panel) { return Switch(slots_.Get(index), panel); }
@@ -146,6 +150,9 @@ class TBTLRailingManager {
   // Where a pillar stops: under the roof line, or at Height when the top
   // beam of its frame is on.
   double PillarTop(const TBTLRailing& slot) const;
+  // Is the top beam of the pillar's cross frame ("TBV" and the pillar's
+  // number, over the pillar) on?
+  bool TopBeamOverPillar(const TBTLRailing& pillar) const;
 
   // --- The railing design, 1 to 3; other values are refused.
   int RailingStyle() const { return railingStyle_; }
@@ -153,7 +160,8 @@ class TBTLRailingManager {
 
   // --- Project file: the slots and their fields in list order, and the
   // restore of a stored list, which only remembers the choices; the next
-  // regeneration gives them to the slots of the same names. A stored design
+  // regeneration gives them to the slots of the same names, those of a name
+  // stored at several places each to the slot at its place. A stored design
   // outside 1 to 3 reads as 1.
   int Count() const { return slots_.Count(); }
   TBTLRailing* Slot(int index) const { return slots_.Get(index); }

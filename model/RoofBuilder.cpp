@@ -107,24 +107,26 @@ void TRoofBuilder::AddRibBoards(const TMemberLook& look, double thickness, doubl
                   std::min(length_ / 2, x + width / 2), chain);
 }
 
-void TRoofBuilder::AddPanes(const TRoofLine& line, double width) {
+void TRoofBuilder::AddPanes(const TRoofLine& line, double width, TPartKind part) {
   if (!line.Valid()) return;
-  AddPaneChain(shed_.RoofGeometry, pane_, paneRepeats_, line.Chain(in_.Centre - width / 2, in_.Centre + width / 2),
-               -length_ / 2, length_ / 2);
+  AddPaneChain(shed_.RoofGeometry, Tagged(pane_, part), paneRepeats_,
+               line.Chain(in_.Centre - width / 2, in_.Centre + width / 2), -length_ / 2, length_ / 2);
 }
 
 void TRoofBuilder::AddClosingBoards(double thickness, const TRoofLine& line, double width) {
   if (!line.Valid()) return;
   const std::vector<TCrossPoint> chain = line.Chain(in_.Centre - width / 2, in_.Centre + width / 2);
   constexpr double kBoard = 0.02;  // along the length
-  AddBoardChain(shed_.Geometry, wood_, thickness, -length_ / 2, -length_ / 2 + kBoard, chain);
-  AddBoardChain(shed_.Geometry, wood_, thickness, length_ / 2 - kBoard, length_ / 2, chain);
+  const TMemberLook board = Tagged(wood_, TPartKind::ClosingBoard);
+  AddBoardChain(shed_.Geometry, board, thickness, -length_ / 2, -length_ / 2 + kBoard, chain);
+  AddBoardChain(shed_.Geometry, board, thickness, length_ / 2 - kBoard, length_ / 2, chain);
 }
 
 void TRoofBuilder::AddEdgeProfiles(const TRoofLine& line, double x1, double x2) {
   if (!line.Valid()) return;
   for (double z : {z0_ + kProfileWidth / 2, z1_ - kProfileWidth / 2})
-    AddLengthBox(shed_.Geometry, "", metal_, x1, x2, z, kProfileWidth, line.HeightAt(z), kProfileThickness);
+    AddLengthBox(shed_.Geometry, "", Tagged(metal_, TPartKind::ProfileAlong), x1, x2, z, kProfileWidth,
+                 line.HeightAt(z), kProfileThickness);
 }
 
 void TRoofBuilder::BuildArched() {
@@ -137,18 +139,21 @@ void TRoofBuilder::BuildArched() {
     const TRoofLine frame = Line(f_);
     if (frame.Valid()) {
       const std::vector<TCrossPoint> chain = frame.Chain();
-      for (double x : frameX_) AddBoardChain(shed_.Geometry, wood_, j_, x - j_ / 2, x + j_ / 2, chain);
+      const TMemberLook look = Tagged(wood_, TPartKind::Frame);
+      for (double x : frameX_) AddBoardChain(shed_.Geometry, look, j_, x - j_ / 2, x + j_ / 2, chain);
     }
     const TRoofLine batten = Line(f_ + j_ - 0.04);
+    const TMemberLook battenLook = Tagged(wood_, TPartKind::Batten);
     for (double f : LongitudinalPlaces(batten, kBattenSpacing, true)) {
       const TCrossPoint p = batten.At(f);
-      AddLengthBox(shed_.Geometry, "CLX", wood_, x0, x1, p.z, 0.05, p.y + 0.04, 0.08);
+      AddLengthBox(shed_.Geometry, "CLX", battenLook, x0, x1, p.z, 0.05, p.y + 0.04, 0.08);
     }
   } else {
     const TRoofLine rafter = Line(-0.02);
+    const TMemberLook rafterLook = Tagged(wood_, TPartKind::Rafter);
     for (double f : LongitudinalPlaces(rafter, RafterSpacing(shed_), false)) {
       const TCrossPoint p = rafter.At(f);
-      AddLengthBox(shed_.Geometry, "CLX", wood_, x0, x1, p.z, 0.05, p.y + 0.04, 0.08);
+      AddLengthBox(shed_.Geometry, "CLX", rafterLook, x0, x1, p.z, 0.05, p.y + 0.04, 0.08);
     }
   }
 
@@ -158,16 +163,18 @@ void TRoofBuilder::BuildArched() {
   const double d = variant_ == 1 ? 0.08 : (variant_ == 3 ? -0.01 : 0.0);
   const double levelA = j_ + c + kProfileClearance;
   const double levelB = j_ + d + kProfileClearance;
-  if (covering_.FlagA) AddRibBoards(metal_, kProfileThickness, kProfileWidth, Line(levelA));
-  if (variant_ == 3) AddRibBoards(wood_, j_, j_, Line(0));
-  if (covering_.FlagB) AddRibBoards(metal_, kProfileThickness, kProfileWidth, Line(levelB));
+  const TMemberLook profile = Tagged(metal_, TPartKind::ProfileAcross);
+  if (covering_.FlagA) AddRibBoards(profile, kProfileThickness, kProfileWidth, Line(levelA));
+  if (variant_ == 3) AddRibBoards(Tagged(wood_, TPartKind::Rib), j_, j_, Line(0));
+  if (covering_.FlagB) AddRibBoards(profile, kProfileThickness, kProfileWidth, Line(levelB));
 
   // The first model's front pane eave sits a little higher on the wall roof,
   // over the front beam.
   const double e = variant_ == 1 ? 0.18 : 0.12;
   const double raise = wall && variant_ == 1 ? 0.02 : 0.0;
-  AddPanes(Line(e, e + raise), 0);
-  AddPanes(Line(e + 0.01, e + 0.01 + raise), 0);
+  // Two faces 0.01 apart make one sheet: the list of parts counts the first.
+  AddPanes(Line(e, e + raise), 0, TPartKind::Covering);
+  AddPanes(Line(e + 0.01, e + 0.01 + raise), 0, TPartKind::None);
 
   if (!wall) return;
   // Closing frames at both ends cover the frame and batten ends up to the
@@ -187,16 +194,18 @@ void TRoofBuilder::BuildStraight() {
     const TRoofLine frame = Line(-0.02 + j_ / 2);
     if (frame.Valid()) {
       const std::vector<TCrossPoint> chain = frame.Chain();
-      for (double x : frameX_) AddBoardChain(shed_.Geometry, wood_, kBoardDepth, x - j_ / 2, x + j_ / 2, chain);
+      const TMemberLook look = Tagged(wood_, TPartKind::Frame);
+      for (double x : frameX_) AddBoardChain(shed_.Geometry, look, kBoardDepth, x - j_ / 2, x + j_ / 2, chain);
     }
     const TRoofLine batten = Line(j_ + 0.02);
     if (batten.Valid())
       for (double z : SpanDivision(kBattenSpacing, true))
-        AddLengthBox(shed_.Geometry, "", wood_, x0, x1, z, 0.05, batten.HeightAt(z), 0.07);
+        AddLengthBox(shed_.Geometry, "", Tagged(wood_, TPartKind::Batten), x0, x1, z, 0.05, batten.HeightAt(z), 0.07);
     const TRoofLine profile = Line(j_ + 0.115);
-    if (covering_.FlagA || covering_.FlagB) AddRibBoards(metal_, kProfileThickness, kProfileWidth, profile);
-    AddPanes(Line(j_ + 0.10), paneWidth);
-    AddPanes(Line(j_ + 0.11), paneWidth);
+    if (covering_.FlagA || covering_.FlagB)
+      AddRibBoards(Tagged(metal_, TPartKind::ProfileAcross), kProfileThickness, kProfileWidth, profile);
+    AddPanes(Line(j_ + 0.10), paneWidth, TPartKind::Covering);
+    AddPanes(Line(j_ + 0.11), paneWidth, TPartKind::None);
     AddClosingBoards(kBoardDepth, Line(0.11), in_.Span + 0.08);
     if (covering_.FlagA) AddEdgeProfiles(profile, x0 + 0.05, x1 - 0.05);
     return;
@@ -205,11 +214,11 @@ void TRoofBuilder::BuildStraight() {
   const TRoofLine rafter = Line(0.08);
   if (rafter.Valid())
     for (double z : SpanDivision(RafterSpacing(shed_), false))
-      AddLengthBox(shed_.Geometry, "", wood_, x0, x1, z, 0.055, rafter.HeightAt(z), 0.06);
-  AddRibBoards(wood_, kBoardDepth, j_, Line(j_ / 2));
-  AddRibBoards(metal_, kProfileThickness, kProfileWidth, Line(j_ + 0.055));
-  AddPanes(Line(j_ + 0.05), paneWidth);
-  AddPanes(Line(j_ + 0.06), paneWidth);
+      AddLengthBox(shed_.Geometry, "", Tagged(wood_, TPartKind::Rafter), x0, x1, z, 0.055, rafter.HeightAt(z), 0.06);
+  AddRibBoards(Tagged(wood_, TPartKind::Rib), kBoardDepth, j_, Line(j_ / 2));
+  AddRibBoards(Tagged(metal_, TPartKind::ProfileAcross), kProfileThickness, kProfileWidth, Line(j_ + 0.055));
+  AddPanes(Line(j_ + 0.05), paneWidth, TPartKind::Covering);
+  AddPanes(Line(j_ + 0.06), paneWidth, TPartKind::None);
 }
 
 }  // namespace quintrel

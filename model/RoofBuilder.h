@@ -40,7 +40,9 @@ class TRoofBuilder {
   // parts; with `ends` both eaves count too, otherwise only the inner ones.
   std::vector<double> SpanDivision(double spacing, bool ends) const;
   void AddRibBoards(const TMemberLook& look, double thickness, double width, const TRoofLine& line);
-  void AddPanes(const TRoofLine& line, double width);
+  // `part`: the sheet's first face is listed as the covering, its second
+  // face (None) is not.
+  void AddPanes(const TRoofLine& line, double width, TPartKind part);
   void AddClosingBoards(double thickness, const TRoofLine& line, double width);
   void AddEdgeProfiles(const TRoofLine& line, double x1, double x2);
 

@@ -116,8 +116,23 @@ std::vector<TCrossPoint> TRoofLine::Chain() const {
 }
 
 std::vector<TCrossPoint> TRoofLine::Chain(double z0, double z1) const {
-  if (kind_ != TKind::Straight) return Chain();
-  return {{z0, HeightAt(z0)}, {z1, HeightAt(z1)}};
+  if (kind_ == TKind::Straight) return {{z0, HeightAt(z0)}, {z1, HeightAt(z1)}};
+  std::vector<TCrossPoint> chain = Chain();
+  if (kind_ != TKind::Curve || chain.size() < 2) return chain;
+  // A member wider than the curve: its first and last pieces run on along
+  // their own slope to the wider ends, so it stays a chain of 50 pieces.
+  auto reach = [](TCrossPoint& end, const TCrossPoint& inner, double z) {
+    const double dz = end.z - inner.z;
+    if (dz != 0) end.y += (z - end.z) * (end.y - inner.y) / dz;
+    end.z = z;
+  };
+  const bool rising = chain.back().z >= chain.front().z;
+  const double lo = std::min(z0, z1), hi = std::max(z0, z1);
+  TCrossPoint& first = chain.front();
+  TCrossPoint& last = chain.back();
+  if (rising ? lo < first.z : hi > first.z) reach(first, chain[1], rising ? lo : hi);
+  if (rising ? hi > last.z : lo < last.z) reach(last, chain[chain.size() - 2], rising ? hi : lo);
+  return chain;
 }
 
 double TRoofLine::Length() const {

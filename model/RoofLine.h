@@ -76,7 +76,8 @@ class TRoofLine {
   // The points members are laid on: both ends of a straight line, the 51
   // points of the 50 pieces of a curve.
   std::vector<TCrossPoint> Chain() const;
-  // The chain, a straight line first continued to [z0, z1].
+  // The chain reaching across [z0, z1]: a straight line continued, the
+  // S-curve's end pieces run on along their slope; an arc as it is.
   std::vector<TCrossPoint> Chain(double z0, double z1) const;
 
   // Length along the line (the chain's for the S-curve).

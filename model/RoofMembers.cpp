@@ -45,6 +45,7 @@ TBTLLoft3D* Append(TBTLGeometry& geometry, TBTLPolygon* profile, const std::stri
   solid->AlphaFromColor = look.AlphaFromColor ? 1 : 0;
   geometry.AddObject(profile);
   geometry.AddElement(solid);
+  TagPart(solid, look.Part);
   // Bound last: from here on the solid follows its colour group.
   solid->ColorRef = look.Color;
   return solid;

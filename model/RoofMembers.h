@@ -9,6 +9,7 @@
 #include "geometry/Geometry.h"
 #include "geometry/Loft3D.h"
 #include "geometry/SceneTexture.h"
+#include "model/PartKind.h"
 
 namespace quintrel {
 
@@ -30,7 +31,15 @@ struct TMemberLook {
   double RepeatT = 1.0;
   bool AlphaFromColor = false;
   bool Closed = true;
+  // What the list of parts counts the solids as.
+  TPartKind Part = TPartKind::None;
 };
+
+// The same look for solids listed as `part`.
+inline TMemberLook Tagged(TMemberLook look, TPartKind part) {
+  look.Part = part;
+  return look;
+}
 
 // Timber: WOOD in the construction's colour (slot 8).
 TMemberLook WoodLook(const TBTLShed& shed);
@@ -47,7 +56,8 @@ TBTLLoft3D* AddSection(TBTLGeometry& geometry, const std::string& name, const TM
                        const std::vector<TCrossPoint>& section, double x1, double x2);
 
 // A board lying on the segment a-b of the cross-section, `thickness` thick
-// on its upper side, from x1 to x2 along the length.
+// on its upper side, from x1 to x2 along the length. Its outline's first
+// side is as long as a-b (the list of parts measures the board there).
 TBTLLoft3D* AddBoard(TBTLGeometry& geometry, const TMemberLook& look, double thickness, double x1, double x2,
                      TCrossPoint a, TCrossPoint b);
 // A board on every piece of a chain of points.

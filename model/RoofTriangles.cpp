@@ -4,7 +4,10 @@
 #include "model/RoofTriangles.h"
 
 #include <algorithm>
-#include <string>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "model/Generators.h"
 #include "model/RoofLine.h"
@@ -62,84 +65,120 @@ TMemberLook InfillLook(const TBTLShed& shed) {
   return look;
 }
 
-int AddInfillRow(TBTLGeometry& geometry, const TMemberLook& look, double x, double z0, double z1, double bottom,
-                 const std::function<double(double)>& top) {
+std::vector<std::pair<double, double>> InfillSpans(double z0, double z1) {
+  std::vector<std::pair<double, double>> spans;
   const std::int64_t width = Micrometres(z1 - z0);
   const std::int64_t pitch = Micrometres(kInfillPitch);
-  if (width < pitch) return 0;
+  if (width < pitch) return spans;
   const int count = static_cast<int>(width / pitch);
   const double start = (z0 + z1) / 2 - count * kInfillPitch / 2;
-  const int before = geometry.Elements.Count();
   for (int i = 0; i < count; ++i) {
     const double zl = start + i * kInfillPitch;
-    const double zr = zl + kInfillPitch;
-    AddMember(geometry, look, x, zl, zr, bottom, top(zl), top(zr));
+    spans.emplace_back(zl, zl + kInfillPitch);
   }
+  return spans;
+}
+
+int AddInfillRow(TBTLGeometry& geometry, const TMemberLook& look, double x, double z0, double z1, double bottom,
+                 const std::function<double(double)>& top) {
+  const int before = geometry.Elements.Count();
+  for (const auto& [zl, zr] : InfillSpans(z0, z1)) AddMember(geometry, look, x, zl, zr, bottom, top(zl), top(zr));
   return geometry.Elements.Count() - before;
 }
 
-void BuildRoofFrames(TBTLShed& shed, const TRoofInputs& in) {
+std::optional<TInfillRow> FrameInfillRow(const TBTLShed& shed, const TRoofInputs& in) {
   const double a = TBTLShed::kPost;
-  const double length = shed.Length;
-  const double bottom = shed.Height + kInfillBottom;
+  TInfillRow row;
+  row.Bottom = shed.Height + kInfillBottom;
   const TBuildingType type = shed.Type();
-  const TMemberLook look = InfillLook(shed);
-  // Just in front of the frame (or rib) over the slot.
-  const double frameHalf = MemberHeight(in.Variant) / 2;
-
-  // The roof line over the module, less the clearance.
-  std::function<double(double)> top;
-  double z0 = 0;
-  double z1 = 0;
   if (type == TBuildingType::SemiDetached) {
-    top = [&shed, &in](double z) {
+    row.Top = [&shed, in](double z) {
       return RoofHeightAt(shed, z - shed.RoofEdgeZ(), in.WallHeight, in.Radius) - kWallRoofClearance;
     };
-    z0 = in.Centre - in.Span / 2;
-    z1 = shed.FrontLineZ() - a / 2;
+    row.Z0 = in.Centre - in.Span / 2;
+    row.Z1 = shed.FrontLineZ() - a / 2;
+    return row;
+  }
+  const double eave = in.EaveHeight;
+  if (RoofKind(shed) == TRoofShape::Straight) {
+    row.Top = [eave](double) { return eave - kClearance; };
   } else {
-    const double eave = in.EaveHeight;
-    if (RoofKind(shed) == TRoofShape::Straight) {
-      top = [eave](double) { return eave - kClearance; };
-    } else {
-      const TRoofLine line =
-          TRoofLine::Arc(in.Radius, {in.Centre - in.Span / 2, eave}, {in.Centre + in.Span / 2, eave});
-      if (!line.Valid()) return;
-      top = [line](double z) { return line.HeightAt(z) - kClearance; };
+    const TRoofLine line = TRoofLine::Arc(in.Radius, {in.Centre - in.Span / 2, eave}, {in.Centre + in.Span / 2, eave});
+    if (!line.Valid()) return std::nullopt;
+    row.Top = [line](double z) { return line.HeightAt(z) - kClearance; };
+  }
+  // Between the module's two post lines.
+  const int m = type == TBuildingType::Modular ? std::max(0, in.Module) : 0;
+  row.Z0 = shed.PostLineZ(m) + a / 2;
+  row.Z1 = shed.PostLineZ(m + 1) - a / 2;
+  return row;
+}
+
+bool TriangleFits(const TBTLShed& shed, const TRoofInputs& in) {
+  const std::optional<TInfillRow> row = FrameInfillRow(shed, in);
+  if (!row) return false;
+  for (const auto& [zl, zr] : InfillSpans(row->Z0, row->Z1))
+    if (row->Top(zl) > row->Bottom || row->Top(zr) > row->Bottom) return true;
+  return false;
+}
+
+namespace {
+
+// The strip along the house wall: members side by side over the whole
+// length, as high as the roof's wall end leaves room for.
+struct TWallStrip {
+  double Z = 0;
+  double Bottom = 0;
+  double Height = 0;
+  int Count = 0;
+};
+
+std::optional<TWallStrip> WallStrip(const TBTLShed& shed, const TRoofInputs& in) {
+  const std::optional<TInfillRow> row = FrameInfillRow(shed, in);
+  if (!row || shed.Type() != TBuildingType::SemiDetached) return std::nullopt;
+  TWallStrip strip;
+  strip.Z = shed.RoofEdgeZ() + TBTLShed::kPost / 2;
+  strip.Bottom = row->Bottom;
+  strip.Height = row->Top(strip.Z) - row->Bottom;
+  strip.Count = static_cast<int>(Micrometres(shed.Length) / Micrometres(kInfillPitch));
+  if (strip.Height <= 0 || strip.Count <= 0) return std::nullopt;
+  return strip;
+}
+
+}  // namespace
+
+bool WallTriangleFits(const TBTLShed& shed, const TRoofInputs& in) { return WallStrip(shed, in).has_value(); }
+
+void BuildRoofFrames(TBTLShed& shed, const TRoofInputs& in) {
+  const std::optional<TInfillRow> row = FrameInfillRow(shed, in);
+  if (!row) return;
+  const TMemberLook look = Tagged(InfillLook(shed), TPartKind::TriangleRow);
+  // Just in front of the frame (or rib) over the slot.
+  const double frameHalf = MemberHeight(in.Variant) / 2;
+  const int module = shed.Type() == TBuildingType::Modular ? std::max(0, in.Module) : 0;
+  const std::vector<double> edges = shed.ModuleEdges();
+
+  // Each switched-on triangle stands where its slot does: a post's slot at
+  // the post, a frame's slot at the frame; one row wherever slots meet.
+  std::vector<double> rows;
+  bool wall = false;
+  for (const TTrianglePlace& place : ActiveTrianglePlaces(shed)) {
+    if (place.AlongX) {
+      wall = true;
+      continue;
     }
-    // Between the module's two post lines.
-    const int m = type == TBuildingType::Modular ? std::max(0, in.Module) : 0;
-    z0 = shed.PostLineZ(m) + a / 2;
-    z1 = shed.PostLineZ(m + 1) - a / 2;
+    if (ModuleAt(edges, place.Z) != module) continue;
+    if (std::any_of(rows.begin(), rows.end(), [&](double x) { return std::abs(x - place.X) < 1e-6; })) continue;
+    rows.push_back(place.X);
+    AddInfillRow(shed.Geometry, look, place.X - frameHalf, row->Z0, row->Z1, row->Bottom, row->Top);
   }
 
-  if (type == TBuildingType::Modular) {
-    // A modular carport's triangle slots stand at the posts of each module,
-    // so the infill follows the post, whatever frames the model has.
-    const std::string prefix = "TV" + std::to_string(std::max(0, in.Module)) + "_";
-    for (int k = 0; k < shed.EffectivePosts; ++k)
-      if (HasActiveAddOn(shed, prefix + std::to_string(k)))
-        AddInfillRow(shed.Geometry, look, shed.PostX(k) - frameHalf, z0, z1, bottom, top);
-    return;
-  }
-
-  for (int n = 0; n < shed.MainBeams.Count(); ++n)
-    if (HasActiveAddOn(shed, "TV" + std::to_string(n)))
-      AddInfillRow(shed.Geometry, look, shed.MainBeams.Get(n)->Position - length / 2 - frameHalf, z0, z1, bottom,
-                   top);
-
-  if (type == TBuildingType::SemiDetached && HasActiveAddOn(shed, "TVR")) {
-    // Along the wall: members side by side over the whole length under the
-    // roof's wall end.
-    const double z = shed.RoofEdgeZ() + a / 2;
-    const double height = top(z) - bottom;
-    const std::int64_t pitch = Micrometres(kInfillPitch);
-    const int count = static_cast<int>(Micrometres(length) / pitch);
-    if (height > 0)
-      for (int i = 0; i < count; ++i) {
-        const double x = -count * kInfillPitch / 2 + i * kInfillPitch;
-        AddLengthBox(shed.Geometry, "CLX", look, x, x + kInfillPitch, z, kInfillThickness, bottom, height);
-      }
+  const std::optional<TWallStrip> strip = wall ? WallStrip(shed, in) : std::nullopt;
+  if (!strip) return;
+  for (int i = 0; i < strip->Count; ++i) {
+    const double x = -strip->Count * kInfillPitch / 2 + i * kInfillPitch;
+    AddLengthBox(shed.Geometry, "CLX", Tagged(look, TPartKind::WallTriangle), x, x + kInfillPitch, strip->Z,
+                 kInfillThickness, strip->Bottom, strip->Height);
   }
 }
 

@@ -3,8 +3,10 @@
 #include "model/Shed.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
+#include "core/Verify.h"
 #include "model/Billboards.h"
 #include "model/ColorSlots.h"
 #include "model/Units.h"
@@ -46,7 +48,11 @@ TBTLShed::~TBTLShed() {
 }
 
 const TColorSlot* TBTLShed::ColorSlot(int number) const {
-  return colors_ != nullptr ? colors_->Slot(number) : nullptr;
+  if (colors_ == nullptr) return nullptr;
+  // The generators name slots from fixed tables; a number outside the record
+  // would leave a solid white without a word.
+  QUINTREL_VERIFY(number >= 0 && number < TBTLObject::kSlotCount);
+  return colors_->Slot(number);
 }
 
 void TBTLShed::SetType(std::string_view code, bool reset, bool model3) {
@@ -62,6 +68,7 @@ void TBTLShed::SetType(std::string_view code, bool reset, bool model3) {
 }
 
 void TBTLShed::Regenerate(std::uint8_t) {
+  const auto start = std::chrono::steady_clock::now();
   Geometry.Clear();
   RoofGeometry.Clear();
   UpdateSideOverhang();
@@ -70,6 +77,7 @@ void TBTLShed::Regenerate(std::uint8_t) {
   UpdateDimensionMarks();
   Hovered = nullptr;
   PlaceBillboards();
+  RegenerationSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   Observer().Regenerated(*this);
 }
 
@@ -112,6 +120,18 @@ double TBTLShed::ModuleStart(int i) const {
   return DecimalMetres(z);
 }
 
+std::vector<double> TBTLShed::ModuleEdges() const {
+  std::vector<double> edges{ModuleStart(0)};
+  for (int i = 0; i < Modules(); ++i) edges.push_back(DecimalMetres(edges.back() + ModuleWidth(i)));
+  return edges;
+}
+
+int ModuleAt(const std::vector<double>& edges, double z) {
+  int module = 0;
+  while (module + 2 < static_cast<int>(edges.size()) && z >= edges[static_cast<std::size_t>(module) + 1]) ++module;
+  return module;
+}
+
 double TBTLShed::FrontLineZ() const { return DecimalMetres(PostLineZ(0) + WallOffset - Overhang()); }
 
 double TBTLShed::WallPostLineZ() const {
@@ -122,6 +142,21 @@ double TBTLShed::PostPosition(int k) const {
   if (k < 0 || k >= static_cast<int>(PostPositions.size())) return 0;
   double p = PostPositions[k] + (k < ArrayCount ? PostShift[k] : 0.0);
   return DecimalMetres(std::clamp(p, kPostEndClearance, Length - kPostEndClearance));
+}
+
+std::vector<TPoint2D> TBTLShed::PostCentres() const {
+  std::vector<TPoint2D> centres;
+  const int count = EffectivePosts;
+  if (Type() == TBuildingType::SemiDetached) {
+    for (int k = 0; k < count; ++k) centres.push_back({PostX(k), FrontLineZ()});
+    if (PostsByWall)
+      for (int k = 0; k < count && k < ArrayCount; ++k)
+        if (WallPost[k]) centres.push_back({PostX(k) + WallPostShift[k], WallPostLineZ()});
+    return centres;
+  }
+  for (int m = 0; m < PostLineCount(); ++m)
+    for (int k = 0; k < count; ++k) centres.push_back({PostX(k), PostLineZ(m)});
+  return centres;
 }
 
 void TBTLShed::UpdateSideOverhang() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/MKList.h"
+#include "core/Vector.h"
 #include "geometry/ColorSlot.h"
 #include "geometry/Geometry.h"
 #include "model/Building.h"
@@ -34,6 +35,10 @@ struct TBuildingOrigin {
   double Along = 0;
 };
 
+// The module between `edges` (as TBTLShed::ModuleEdges gives them) that
+// holds the across position z; the first or the last one beyond them.
+int ModuleAt(const std::vector<double>& edges, double z);
+
 class TBTLShed : public TBTLBuilding {
  public:
   // The post section every generator uses: a square post 0.12 wide.
@@ -54,6 +59,9 @@ class TBTLShed : public TBTLBuilding {
   void SetType(std::string_view code, bool reset, bool model3) override;
   // Rebuilds every solid, slot, mark and billboard from the fields.
   void Regenerate(std::uint8_t flag) override;
+  // Wall time of the last regeneration's generators (the observer's work
+  // after them not included), for the diagnostics overlay.
+  double RegenerationSeconds = 0;
   // Rebuilds the pickable billboards for the current camera heading
   // (BillboardYaw) and interface language (BillboardLanguage).
   void PlaceBillboards();
@@ -87,7 +95,8 @@ class TBTLShed : public TBTLBuilding {
 
   // --- Derived quantities the generators share. All lengths in metres, in
   // the building frame: x along the length (0 in the middle), y up, z across.
-  // The colour slot with that number (0..10), or null without a slot record.
+  // The colour slot with that number, which must be 0..10; null without a
+  // slot record.
   const TColorSlot* ColorSlot(int number) const;
   const TBTLObject* Colors() const { return colors_; }
 
@@ -112,6 +121,9 @@ class TBTLShed : public TBTLBuilding {
   // Across position of module i's near and far edges, and its middle.
   double ModuleStart(int i) const;
   double ModuleCentre(int i) const { return ModuleStart(i) + ModuleWidth(i) / 2; }
+  // Where the modules begin and end across, from the first roof edge to the
+  // last: Modules() + 1 values.
+  std::vector<double> ModuleEdges() const;
   // The first roof edge across: -Width/2 + Origin.Across.
   double RoofEdgeZ() const { return -Width / 2 + Origin.Across; }
   // "T1": the front post line and the wall-post line.
@@ -123,6 +135,10 @@ class TBTLShed : public TBTLBuilding {
   double PostPosition(int k) const;
   // x(k): p(k) in the building frame.
   double PostX(int k) const { return PostPosition(k) - Length / 2; }
+  // The centre of every post that stands, on the ground plan (x along the
+  // length, z across as y): for "T1" the front posts and the wall posts
+  // switched on, otherwise every post of every post line.
+  std::vector<TPoint2D> PostCentres() const;
 
   // --- Steps of a regeneration, public so the generators and the tests can
   // run them on their own.

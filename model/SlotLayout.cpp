@@ -3,10 +3,13 @@
 // change: literal parts and decimal indices, no spaces, no leading zeros.
 #include "model/SlotLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "model/Generators.h"
 #include "model/RailingManager.h"
+#include "model/RoofTriangles.h"
 #include "model/Shed.h"
 #include "model/Units.h"
 
@@ -41,6 +44,13 @@ struct TLayout {
     Mgr.AddWingSlot(name, M(X(k) + dx), M(z), M(length), orientation, side);
   }
   void Gap(const std::string& name, int k, double z) const { Mgr.AddGapSlot(name, GapX(k), M(z), GapLength(k), 1); }
+  // A triangle slot is offered only where its triangle can be built.
+  void Triangle(const std::string& name, double x, double z, double length) const {
+    if (In.TrianglesFit.empty() || In.ModuleEdges.empty() ||
+        In.TrianglesFit[static_cast<std::size_t>(std::min<int>(ModuleAt(In.ModuleEdges, z),
+                                                              static_cast<int>(In.TrianglesFit.size()) - 1))])
+      Mgr.AddTriangleSlot(name, x, z, length, 0);
+  }
 
   void SemiDetached() const {
     const double g = In.WingWidth, o = In.Overhang, a = kPost;
@@ -80,7 +90,7 @@ struct TLayout {
     for (int k = 0; k < Count(); ++k) {
       const std::string n = Str(k);
       Mgr.AddGapSlot("FV" + n, X(k), mid, M(span), 0);
-      Mgr.AddTriangleSlot("TV" + n, X(k), mid, M(span + a), 0);
+      Triangle("TV" + n, X(k), mid, M(span + a));
       Mgr.AddTopBeamSlot("TBV" + n, X(k), mid, M(span + a), 0);
       Mgr.AddGapSlot("FV" + n, X(k), mid, M(span + a), 0);
       Wing("F2VA" + n, k, 0, z1 - g / 2 - 0.03, g, 0, 0);
@@ -118,7 +128,7 @@ struct TLayout {
         if (m < last) {
           const double span = M(std::abs(Z(m + 1) - Z(m))), mid = M((Z(m) + Z(m + 1)) / 2);
           Mgr.AddGapSlot("FV" + l + "_" + n, X(k), mid, span, 0);
-          Mgr.AddTriangleSlot("TV" + l + "_" + n, X(k), mid, span, 0);
+          Triangle("TV" + l + "_" + n, X(k), mid, span);
           Mgr.AddTopBeamSlot("TBV" + l + "_" + n, X(k), mid, span, 0);
           Wing("F2VA" + n + "M" + l, k, 0, Z(m + 1) - g / 2 - 0.03, g, 0, 0);
           Wing("F2VB" + n + "M" + l, k, 0, Z(m) + g / 2 + 0.02, g, 0, 1);
@@ -146,12 +156,12 @@ struct TLayout {
       Mgr.AddPillarSlot("TPVA" + n, x, M(zF - g), kPillarLength, 0);
       Mgr.AddPillarSlot("TPVB" + n, x, M(zW + g), kPillarLength, 0);
       Mgr.AddTopBeamSlot("TBV" + n, x, M(mid - a), M(span + 2 * a), 0);
-      Mgr.AddTriangleSlot("TV" + n, x, M(mid - t), M(span + t + a), 0);
+      Triangle("TV" + n, x, M(mid - t), M(span + t + a));
     }
     if (In.Type == TBuildingType::SemiDetached) {
       const double z = M(-In.Width / 2 + a / 2);
       Mgr.AddTopBeamSlot("TBVR", 0, z, In.Length, 1);
-      Mgr.AddTriangleSlot("TVR", 0, z, In.Length, 1);
+      if (In.WallTriangleFits) Mgr.AddTriangleSlot("TVR", 0, z, In.Length, 1);
     }
   }
 };
@@ -173,6 +183,11 @@ TSlotLayoutInputs SlotLayoutInputs(const TBTLShed& shed) {
     in.WallPostShifts.push_back(k < TBTLBuilding::ArrayCount ? shed.WallPostShift[k] : 0.0);
   }
   for (int m = 0; m < shed.PostLineCount(); ++m) in.Lines.push_back(shed.PostLineZ(m));
+  in.ModuleEdges = shed.ModuleEdges();
+  const bool modular = in.Type == TBuildingType::Modular;
+  for (int i = 0; i < (modular ? shed.Modules() : 1); ++i)
+    in.TrianglesFit.push_back(TriangleFits(shed, FrameInputs(shed, modular ? i : -1)) ? 1 : 0);
+  in.WallTriangleFits = in.Type == TBuildingType::SemiDetached && WallTriangleFits(shed, FrameInputs(shed, -1));
   return in;
 }
 

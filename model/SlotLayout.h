@@ -2,6 +2,7 @@
 // centres of the slots a regeneration declares, in declaration order.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "model/Building.h"
@@ -28,6 +29,12 @@ struct TSlotLayoutInputs {
   std::vector<double> WallPostShifts;
   // z(m): the long post lines across the width.
   std::vector<double> Lines;
+  // Where the modules begin and end across (TBTLShed::ModuleEdges), and for
+  // each module whether a triangle fits under its roof; empty: everywhere.
+  std::vector<double> ModuleEdges;
+  std::vector<std::uint8_t> TrianglesFit;
+  // "T1": whether the strip along the house wall fits.
+  bool WallTriangleFits = true;
 };
 
 TSlotLayoutInputs SlotLayoutInputs(const TBTLShed& shed);

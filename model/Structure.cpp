@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/ColorSlots.h"
+#include "model/PartKind.h"
 #include "model/Shed.h"
 #include "model/StructureShapes.h"
 #include "model/Units.h"
@@ -44,15 +45,18 @@ void AddPost(TWork& w, double x, double z, double y0, double height) {
 // A block centred on (x, z), `length` along x and `width` across.
 void AddBlock(TWork& w, const char* name, double repeatS, double x, double z, double length, double width,
               double y0, double height) {
-  AddBox(w.shed.Geometry, name, SceneTexture::Wood, 1, repeatS, w.timber, nullptr, 1, length, height, width / 2,
-         x + length / 2, y0, z);
+  TagPart(AddBox(w.shed.Geometry, name, SceneTexture::Wood, 1, repeatS, w.timber, nullptr, 1, length, height,
+                 width / 2, x + length / 2, y0, z),
+          TPartKind::Capital);
 }
 
 // A beam along the length from x0 to x1.
-void AddBeam(TWork& w, double x0, double x1, double z, double y0, double width, double height) {
+void AddBeam(TWork& w, double x0, double x1, double z, double y0, double width, double height,
+             TPartKind kind = TPartKind::Beam) {
   if (x1 <= x0) return;
-  AddBox(w.shed.Geometry, "CLX", SceneTexture::Wood, 1, 1, w.timber, nullptr, 1, x1 - x0, height, width / 2, x1, y0,
-         z);
+  TagPart(AddBox(w.shed.Geometry, "CLX", SceneTexture::Wood, 1, 1, w.timber, nullptr, 1, x1 - x0, height, width / 2,
+                 x1, y0, z),
+          kind);
 }
 
 double RoofAt(const TWork& w, double across) { return RoofHeightAt(w.shed, across, w.wallHeight, w.radius); }
@@ -143,7 +147,7 @@ void BuildBeams(TWork& w) {
   const double half = w.L / 2;
   if (w.type == TBuildingType::SemiDetached) {
     const double wallTop = RoofAt(w, s.RearOffset + a / 2) - (RoofShape(s) == 1 ? 0.12 : 0.13);
-    AddBeam(w, -half, half, s.WallPostLineZ(), wallTop, a, 0.18);
+    AddBeam(w, -half, half, s.WallPostLineZ(), wallTop, a, 0.18, TPartKind::WallBeam);
     AddBeam(w, -half, half, s.FrontLineZ(), w.frontPostHeight - 0.17, a, 0.18);
     return;
   }
@@ -230,43 +234,49 @@ void BuildBraces(TWork& w) {
 
 // --- Roof.
 
-TRoofInputs RoofInputs(const TWork& w, int module, double eave, double span, double centre) {
-  TRoofInputs in;
-  in.Variant = w.v;
-  in.Module = module;
-  in.Radius = w.radius;
-  in.WallHeight = w.wallHeight;
-  in.EaveHeight = eave;
-  in.Span = span;
-  in.Centre = centre;
-  return in;
-}
-
 void BuildRoof(TWork& w) {
   TBTLShed& s = w.shed;
-  const double ef = w.H + a / 4, er = w.H + a / 2;
-  const double span0 = s.ModuleWidth(0) - a;
-  const double mid0 = (s.PostLineZ(0) + s.PostLineZ(1)) / 2;
+  // The freestanding panes lie a quarter post higher than the frames.
+  auto panes = [&](TRoofInputs in) {
+    in.EaveHeight = w.H + a / 2;
+    return in;
+  };
   switch (w.type) {
     case TBuildingType::SemiDetached:
-      BuildRoofFrames(s, RoofInputs(w, -1, ef, span0, mid0));
-      BuildWallRoof(s, RoofInputs(w, -1, ef, span0, mid0));
+      BuildRoofFrames(s, FrameInputs(s, -1));
+      BuildWallRoof(s, FrameInputs(s, -1));
       break;
     case TBuildingType::Freestanding:
-      BuildRoofFrames(s, RoofInputs(w, -1, ef, span0, mid0));
-      BuildFreestandingRoof(s, RoofInputs(w, -1, er, span0, mid0));
+      BuildRoofFrames(s, FrameInputs(s, -1));
+      BuildFreestandingRoof(s, panes(FrameInputs(s, -1)));
       break;
     case TBuildingType::Modular:
       for (int i = 0; i < s.Modules(); ++i) {
-        const double span = s.ModuleWidth(i) - a, mid = s.ModuleCentre(i);
-        BuildRoofFrames(s, RoofInputs(w, i, ef, span, mid));
-        BuildFreestandingRoof(s, RoofInputs(w, i, er, span, mid));
+        BuildRoofFrames(s, FrameInputs(s, i));
+        BuildFreestandingRoof(s, panes(FrameInputs(s, i)));
       }
       break;
   }
 }
 
 }  // namespace
+
+TRoofInputs FrameInputs(const TBTLShed& shed, int module) {
+  TRoofInputs in;
+  in.Variant = shed.Variant();
+  in.Module = module;
+  in.Radius = shed.ArcRadius();
+  in.WallHeight = shed.WallHeight();
+  in.EaveHeight = shed.Height + a / 4;
+  if (module < 0) {
+    in.Span = shed.ModuleWidth(0) - a;
+    in.Centre = (shed.PostLineZ(0) + shed.PostLineZ(1)) / 2;
+  } else {
+    in.Span = shed.ModuleWidth(module) - a;
+    in.Centre = shed.ModuleCentre(module);
+  }
+  return in;
+}
 
 void GenerateStructure(TBTLShed& shed) {
   BeginAddOnRegeneration(shed);
@@ -289,14 +299,26 @@ void GenerateStructure(TBTLShed& shed) {
           shed.ColorSlot(kBeamsSlot)};
 
   DeclarePostSlots(shed);
-  BuildCrossFrames(shed, RoofInputs(w, -1, w.H + a / 4, shed.ModuleWidth(0) - a,
-                                    (shed.PostLineZ(0) + shed.PostLineZ(1)) / 2));
+  BuildCrossFrames(shed, FrameInputs(shed, -1));
   DeclareMainBeamSlots(shed);
   EndAddOnDeclaration(shed);
 
+  // The list of parts reads what each step made: every solid a step adds
+  // and does not tag itself is of the step's kind.
+  int made = shed.Geometry.Elements.Count();
+  const auto tagNew = [&shed, &made](TPartKind kind) {
+    for (; made < shed.Geometry.Elements.Count(); ++made)
+      if (TBTLElement3D* solid = shed.Geometry.Elements.Get(made); solid->PartKind == 0) TagPart(solid, kind);
+  };
   BuildPosts(w);
+  tagNew(TPartKind::Post);
   BuildBraces(w);
+  tagNew(TPartKind::Brace);
   GenerateGutters(shed);
+  for (; made < shed.Geometry.Elements.Count(); ++made) {
+    TBTLElement3D* solid = shed.Geometry.Elements.Get(made);
+    TagPart(solid, solid->GetKind() == TBTLGuttering::kKind ? TPartKind::Downpipe : TPartKind::Gutter);
+  }
   BuildBeams(w);
   BuildRoof(w);
 }

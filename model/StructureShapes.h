@@ -14,8 +14,9 @@ namespace quintrel {
 
 // A box c long along x (from x0 - c to x0), 2e across (z0 - e .. z0 + e) and
 // d high (y0 .. y0 + d). Its profile lies in the plane x = x0 with texture
-// coordinates (0, 0), (t, 0), (t, s), (0, s). A placement, when given, moves
-// the profile into its frame. Returns the solid (already in `geometry`).
+// coordinates (0, 0), (t, 0), (t, s), (0, s); its first side runs up the d.
+// A placement, when given, moves the profile into its frame. Returns the
+// solid (already in `geometry`).
 TBTLLoft3D* AddBox(TBTLGeometry& geometry, const std::string& name, SceneTexture texture, double repeatT,
                    double repeatS, const TColorSlot* color, const TBTLPlacement* placement, double alpha, double c,
                    double d, double e, double x0, double y0, double z0);
@@ -34,7 +35,8 @@ struct TBraceShape {
 };
 
 // A strut in the vertical plane z = const, centred on z, from the post end
-// at x towards the facing end. A non-zero `turn` (degrees) turns it about the
+// at x towards the facing end. Its outline's first side runs along the strut
+// (the list of parts measures it there). A non-zero `turn` (degrees) turns it about the
 // vertical axis through its first corner (the bottom of its post end).
 TBTLLoft3D* AddBrace(TBTLGeometry& geometry, const std::string& name, SceneTexture texture, TBraceFacing facing,
                      double turn, const TColorSlot* color, double alpha, const TBraceShape& shape, double x,

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace quintrel {
 namespace {
@@ -36,6 +37,10 @@ struct TTransferWatch {
   curl_off_t LastDownloaded = -1;
   std::chrono::steady_clock::time_point LastMove = std::chrono::steady_clock::now();
   bool Stalled = false;
+  // When the last byte of the request went out; the answer has the stall
+  // limit from then on, however it trickles in.
+  std::optional<std::chrono::steady_clock::time_point> RequestSent{};
+  bool AnswerTooSlow = false;
 };
 
 // libcurl calls this at least once a second while the request runs. Its
@@ -51,6 +56,13 @@ int WatchTransfer(void* target, curl_off_t, curl_off_t downloaded, curl_off_t, c
     watch.LastMove = now;
   } else if (now - watch.LastMove >= watch.StallLimit) {
     watch.Stalled = true;
+    return 1;
+  }
+  // An answer of a few bytes that drips in byte by byte would otherwise
+  // hold the window for as long as the service likes.
+  if (!watch.RequestSent && static_cast<std::uint64_t>(uploaded) >= watch.Total) watch.RequestSent = now;
+  if (watch.RequestSent && now - *watch.RequestSent >= watch.StallLimit) {
+    watch.AnswerTooSlow = true;
     return 1;
   }
   return 0;
@@ -116,6 +128,8 @@ TPostResponse HttpPost(const std::string& url, std::string_view body, const std:
   if (result != CURLE_OK) {
     if (watch.Stalled)
       response.Error = "nothing moved for " + std::to_string(options.StallTimeout) + " s";
+    else if (watch.AnswerTooSlow)
+      response.Error = "no whole answer within " + std::to_string(options.StallTimeout) + " s of the request";
     else
       response.Error = errorText[0] != '\0' ? errorText : curl_easy_strerror(result);
     response.Body.clear();

@@ -1,6 +1,6 @@
 // One HTTP POST through libcurl: the body in memory, redirects not followed,
-// certificates checked, only http and https, and a transfer that stalls
-// given up on.
+// certificates checked, only http and https, and a transfer that stalls or
+// an answer that does not come whole in time given up on.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,8 @@ using TUploadProgress = std::function<void(std::uint64_t sent, std::uint64_t tot
 
 struct TPostOptions {
   // Seconds to wait for the connection, and seconds without a single byte
-  // moving in either direction before the transfer is given up.
+  // moving in either direction before the transfer is given up; the whole
+  // answer must also be in within StallTimeout of the request's last byte.
   long ConnectTimeout = 15;
   long StallTimeout = 60;
   std::string UserAgent = "Quintrel";

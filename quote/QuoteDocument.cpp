@@ -203,7 +203,8 @@ std::string BuildCustomerBlock(const TBTLQuoteForm& form) {
 }
 
 std::string ComposeQuoteDocument(std::span<const std::string> templateLines, std::string_view customerBlock,
-                                 std::string_view constructionBlock, std::string_view customerName, bool bilingual) {
+                                 std::string_view constructionBlock, std::string_view customerName, bool bilingual,
+                                 std::string_view shadeBlock) {
   std::string text;
   for (size_t i = 0; i < templateLines.size(); ++i) {
     if (i > 0) text += "\r\n";
@@ -212,6 +213,7 @@ std::string ComposeQuoteDocument(std::span<const std::string> templateLines, std
   text = ReplaceAll(text, "%CLIENT_NAME%", EscapeHtml(customerName));
   text = ReplaceAll(text, "%CLIENT_INFO%", customerBlock);
   text = ReplaceAll(text, "%DETAILS%", constructionBlock);
+  text = ReplaceAll(text, "%SHADE%", shadeBlock);
   for (const TQuoteLabel& label : kLabels)
     text = ReplaceAll(text, label.Placeholder, QuoteLabel(FromUtf8(label.Source), bilingual));
   // The templates declare the code page they are stored in; the page leaves

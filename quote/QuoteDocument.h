@@ -57,9 +57,11 @@ std::string BuildConstructionBlock(const TBTLShed& shed, const TBTLObject& color
 std::string BuildCustomerBlock(const TBTLQuoteForm& form);
 
 // The finished page as UTF-8: the template's lines joined with CR LF, the
-// customer's name (escaped), the two blocks and the translated labels put
-// in, and the page's character set declared as UTF-8.
+// customer's name (escaped), the blocks and the translated labels put in,
+// and the page's character set declared as UTF-8. Without a shade block
+// (ShadeBlock.h) the page has none.
 std::string ComposeQuoteDocument(std::span<const std::string> templateLines, std::string_view customerBlock,
-                                 std::string_view constructionBlock, std::string_view customerName, bool bilingual);
+                                 std::string_view constructionBlock, std::string_view customerName, bool bilingual,
+                                 std::string_view shadeBlock = {});
 
 }  // namespace quintrel

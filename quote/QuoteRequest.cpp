@@ -6,13 +6,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "core/Resources.h"
 #include "core/Settings.h"
 #include "core/Text.h"
 #include "i18n/Localisation.h"
+#include "i18n/ReasonText.h"
 #include "quote/Base128.h"
+#include "quote/BillBlock.h"
 #include "quote/QuoteDocument.h"
+#include "quote/ShadeBlock.h"
 
 namespace quintrel {
 namespace {
@@ -72,10 +76,15 @@ TQuoteOutcome ComposeAndPost(TQuoteRequestHost& host, const TQuoteService& servi
   if (!LoadQuoteTemplate(request.Language, lines))
     return {false, std::string("the template ") + QuoteTemplateResource(request.Language) + " is missing"};
   const std::string customerBlock = BuildCustomerBlock(form);
+  const TSiteValues* site = host.Site();
+  const std::optional<TSeasonalShade> shade =
+      site ? std::optional<TSeasonalShade>(SeasonalShade(host.Shed(), *site)) : std::nullopt;
   for (bool bilingual : {true, false}) {
-    const std::string details = BuildConstructionBlock(host.Shed(), host.Colors(), form, bilingual);
+    const std::string details = BuildConstructionBlock(host.Shed(), host.Colors(), form, bilingual) +
+                                BuildBillBlock(host.Shed(), form, host.PriceList(), bilingual);
+    const std::string shadeBlock = shade ? BuildShadeBlock(*shade, site->cityName, bilingual) : std::string();
     (bilingual ? request.Document : request.CustomerDocument) =
-        ComposeQuoteDocument(lines, customerBlock, details, form.Name, bilingual);
+        ComposeQuoteDocument(lines, customerBlock, details, form.Name, bilingual, shadeBlock);
   }
   request.Subject = ToUtf8(QuoteSubject(host.Shed().Name, form, LocalDateTimeText()));
   request.CustomerName = ToUtf8(SingleLine(form.Name));
@@ -229,7 +238,8 @@ TQuoteOutcome SendQuoteRequest(TQuoteRequestHost& host) { return SendQuoteReques
 
 std::string CustomerMessageText(const TQuoteOutcome& outcome) {
   std::string text = Translate(outcome.Message.Key());
-  if (const TReason* detail = outcome.Message.Cause()) text += "\n\n" + detail->Text();
+  if (const TReason* detail = outcome.Message.Cause())
+    text += "\n\n" + TranslateReason(detail->Text(), TextEncoding::Windows1250);
   return text;
 }
 

@@ -9,12 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "bill/PriceList.h"
 #include "core/Result.h"
 #include "model/ColorSlots.h"
 #include "model/Shed.h"
 #include "quote/HttpPost.h"
 #include "quote/Multipart.h"
 #include "quote/QuoteForm.h"
+#include "site/SiteValues.h"
 
 namespace quintrel {
 
@@ -93,6 +95,12 @@ class TQuoteRequestHost {
   virtual const TBTLObject& Colors() const = 0;
   // The "SendMail" check box of the quote panel.
   virtual bool SendConfirmation() const = 0;
+  // The site the design stands at, for the documents' shade block; none
+  // leaves the block out.
+  virtual const TSiteValues* Site() const { return nullptr; }
+  // The firm's price list for the estimate in the documents; null for
+  // quantities only.
+  virtual const TPriceList* PriceList() const { return nullptr; }
 
   // The per-user path of a base name, with the project extension.
   virtual std::string UserFilePath(std::string_view baseName) = 0;
@@ -122,7 +130,8 @@ TQuoteOutcome SendQuoteRequest(TQuoteRequestHost& host, const TQuoteService& ser
 TQuoteOutcome SendQuoteRequest(TQuoteRequestHost& host);
 
 // The outcome's message as the customer reads it: the text in the interface
-// language, then the detail (untranslated) after a blank line.
+// language, then the detail after a blank line (its fixed wordings in the
+// interface language too, see TranslateReason).
 std::string CustomerMessageText(const TQuoteOutcome& outcome);
 
 }  // namespace quintrel

@@ -4,20 +4,19 @@
 // the pointer changes the view parameters.
 #pragma once
 
+#include "core/OrbitCamera.h"
 #include "core/Vector.h"
+#include "core/ViewState.h"
 #include "geometry/Object3D.h"
 
 namespace quintrel {
 
 class TGraphics;
 
-inline constexpr double kFieldOfView = 50.0;  // vertical, degrees
 inline constexpr double kNearPlane = 0.2;
 inline constexpr double kFarPlane = 1000.0;
-// The eye never comes lower than this above the ground.
-inline constexpr double kMinEyeHeight = 0.6;
-inline constexpr double kMinDistance = 2.0;
-inline constexpr double kMaxDistance = 60.0;
+inline constexpr double kMinDistance = kMinViewDistance;
+inline constexpr double kMaxDistance = kMaxViewDistance;
 
 class TCamera {
  public:

@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -34,6 +35,28 @@ bool ReadFramePixels(int width, int height, TImageExt& image) {
   return true;
 }
 
+namespace {
+
+// The frame of a display scale below 1 (smaller than the surface in
+// interface pixels) stretched to width x height by taking the nearest pixel.
+bool ReadStretched(const TGraphics& g, int width, int height, TImageExt& image) {
+  const TRenderContext* context = g.Context();
+  if (context == nullptr) return false;
+  const int deviceWidth = std::min(context->SurfaceWidth(), DevicePixels(width, g.PixelRatio()));
+  const int deviceHeight = std::min(context->SurfaceHeight(), DevicePixels(height, g.PixelRatio()));
+  if (deviceWidth < 1 || deviceHeight < 1) return false;
+  TImageExt device;
+  if (!ReadFramePixels(deviceWidth, deviceHeight, device)) return false;
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* from = device.Pixels() + static_cast<std::size_t>(y) * deviceHeight / height * device.RowBytes();
+    std::uint8_t* to = image.Pixels() + static_cast<std::size_t>(y) * image.RowBytes();
+    for (int x = 0; x < width; ++x) std::memcpy(to + 3 * x, from + 3 * (static_cast<std::size_t>(x) * deviceWidth / width), 3);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool CapturePreview(TImageExt& image) {
   image.Clear();
   if (Graphics == nullptr || Renderer == nullptr || !Graphics->Created) return false;
@@ -41,8 +64,15 @@ bool CapturePreview(TImageExt& image) {
   if (!image.AllocateFilled(g.Width, g.Height, 0, 3)) return false;
   TFrameClient* client = Renderer->FrameClient();
   if (client) client->ShowInterface(false);
+  // The picture has the surface's size in interface pixels whatever the
+  // display's scale: on a high-density display its frame is drawn at one
+  // framebuffer pixel per interface pixel, into the framebuffer's corner.
+  const bool scaledDown = g.PixelRatio() < 1.0;
+  if (!scaledDown) g.OnePixelPerPixel = 1;
   Renderer->RenderFrame(g);
-  const bool read = g.MakeCurrent() && ReadFramePixels(g.Width, g.Height, image);
+  const bool read = g.MakeCurrent() && (scaledDown ? ReadStretched(g, g.Width, g.Height, image)
+                                                   : ReadFramePixels(g.Width, g.Height, image));
+  g.OnePixelPerPixel = 0;
   if (client) client->ShowInterface(true);
   Renderer->RenderFrame(g);
   return read;

@@ -53,11 +53,17 @@ bool TGraphics::SetUpPixelFormat() {
 
 bool TGraphics::MakeCurrent() { return context_ && context_->MakeCurrent(); }
 
+double TGraphics::PixelRatio() const {
+  if (OnePixelPerPixel || !context_) return 1.0;
+  const double ratio = context_->PixelRatio();
+  return ratio > 0 ? ratio : 1.0;
+}
+
 void TGraphics::ReleaseContext() {
   if (!Created) return;
   if (context_ && context_->MakeCurrent()) {
-    if (SceneList != 0) glDeleteLists(SceneList, 1);
-    if (BackgroundList != 0) glDeleteLists(BackgroundList, 1);
+    if (SceneList != 0) Lists.DeleteList(SceneList);
+    if (BackgroundList != 0) Lists.DeleteList(BackgroundList);
     Lists.Clear();
   }
   Lists.Forget();

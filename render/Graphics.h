@@ -67,6 +67,12 @@ class TGraphics {
 
   TRenderContext* Context() const { return context_.get(); }
 
+  // Framebuffer pixels per interface pixel for the frame drawn now: the
+  // context's ratio, or 1 while OnePixelPerPixel is set. Width, Height,
+  // ViewWidth, ViewHeight and everything the interface lays out are in
+  // interface pixels; the frame routine scales its viewports by this.
+  double PixelRatio() const;
+
   // The view values a design carries, in and out: camera pose, scenery
   // switches and the layout a design link may ask for (FullWindow; the
   // caller switches the window's layout when it changed).
@@ -88,7 +94,7 @@ class TGraphics {
   std::uint8_t ShowPavement = 1;
   unsigned int SceneList = 0;
   unsigned int BackgroundList = 0;
-  // The lists the two above call, by content; see TListStore.
+  // The faces the two above draw, kept by content; see TListStore.
   TListStore Lists;
   TBackColor BackColor;
   std::unique_ptr<TSimObject> Rig;
@@ -103,6 +109,9 @@ class TGraphics {
   int ViewHeight = kFramedViewHeight;
   std::uint8_t FullWindow = 0;
   std::uint8_t Frozen = 0;
+  // 1 = draw at one framebuffer pixel per interface pixel whatever the
+  // display (a capture keeps its size in interface pixels).
+  std::uint8_t OnePixelPerPixel = 0;
 
  private:
   std::unique_ptr<TRenderContext> context_;

@@ -8,13 +8,20 @@
 #include "render/Renderer.h"
 
 namespace quintrel {
-std::unique_ptr<THeadlessRenderer> THeadlessRenderer::Create(int width, int height, std::string& error) {
+std::unique_ptr<THeadlessRenderer> THeadlessRenderer::Create(int width, int height, std::string& error,
+                                                             double pixelRatio) {
   if (Engine != nullptr || Graphics != nullptr || Renderer != nullptr) {
     error = "the renderer already exists";
     return nullptr;
   }
-  auto context = TOffscreenContext::Create(width, height, error);
+  if (!(pixelRatio > 0)) {
+    error = "the pixel ratio must be positive";
+    return nullptr;
+  }
+  auto context =
+      TOffscreenContext::Create(DevicePixels(width, pixelRatio), DevicePixels(height, pixelRatio), error);
   if (!context) return nullptr;
+  context->SetPixelRatio(pixelRatio);
   std::unique_ptr<THeadlessRenderer> headless(new THeadlessRenderer());
   headless->context_ = context.get();
   Engine = new TEngine();
@@ -45,10 +52,18 @@ THeadlessRenderer::~THeadlessRenderer() {
 }
 
 bool THeadlessRenderer::Resize(int width, int height) {
-  if (context_ == nullptr || !context_->Resize(width, height)) return false;
+  const double ratio = context_ == nullptr ? 1.0 : context_->PixelRatio();
+  if (context_ == nullptr || !context_->Resize(DevicePixels(width, ratio), DevicePixels(height, ratio))) return false;
   Graphics->Width = width;
   Graphics->Height = height;
   Graphics->UpdateViewSize();
+  return true;
+}
+
+bool THeadlessRenderer::SetPixelRatio(double ratio) {
+  if (context_ == nullptr || !(ratio > 0)) return false;
+  if (!context_->Resize(DevicePixels(Graphics->Width, ratio), DevicePixels(Graphics->Height, ratio))) return false;
+  context_->SetPixelRatio(ratio);
   return true;
 }
 

@@ -1,16 +1,27 @@
-// Display lists that hold faces by their content, kept from one list
-// rebuild to the next: a rebuild that finds the same faces again (a colour
-// change, the sun, the shadow switch) calls the compiled list instead of
-// compiling every vertex again.
+// The frame's display lists with the carport's faces kept beside them in
+// buffer objects, by content: a list holds the state changes and calls,
+// and where it draws faces it ends, the faces are drawn from their
+// buffers and a further list goes on (calling the list runs them in turn).
+// Turning faces into a display list costs the driver a pass over every
+// vertex; filling a buffer object is one copy. A rebuild that finds the
+// same faces again (a colour change, the sun, the shadow switch) uses the
+// kept buffers without building or copying anything.
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <span>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace quintrel {
+
+// A corner as the buffers hold it: position, normal, texture coordinates,
+// in the single precision OpenGL keeps them in anyway.
+struct TBatchVertex {
+  float Position[3];
+  float Normal[3];
+  float TexCoord[2];
+};
 
 class TListStore {
  public:
@@ -18,44 +29,73 @@ class TListStore {
   TListStore(const TListStore&) = delete;
   TListStore& operator=(const TListStore&) = delete;
 
-  // Opens a rebuild of the frame's lists: until EndRebuild, Active() is this
-  // store. Nested display lists cannot be compiled while another one is,
-  // so those asked for meanwhile are compiled by CompilePending.
+  // Opens a rebuild of the frame's lists: until EndRebuild, Active() is
+  // this store.
   void BeginRebuild();
-  // Compiles the lists asked for since the last call; the list that calls
-  // them must not be executed before.
-  void CompilePending();
-  // Compiles what is pending, deletes the lists no draw of this rebuild
-  // asked for and closes the rebuild.
+  // Deletes the faces that neither this rebuild nor any list uses and
+  // closes the rebuild.
   void EndRebuild();
+
+  // Compiles `list` (one of the frame's lists) from the calls up to EndList,
+  // in place of glNewList and glEndList.
+  void NewList(unsigned list);
+  void EndList();
+  // Runs `list` with the faces it draws, in place of glCallList.
+  void CallList(unsigned list) const;
 
   // The store of the rebuild in progress; null outside one.
   static TListStore* Active();
+  // True while a list is compiled through NewList.
+  bool Compiling() const { return compiling_ != 0; }
 
-  // The list holding content `key`, marked as used by this rebuild; 0 when
-  // there is none yet.
-  unsigned Find(std::uint64_t key);
-  // Reserves a list for content `key` and has `compile` draw its content
-  // into it at the next CompilePending. 0 when no list name is left.
-  unsigned Add(std::uint64_t key, std::function<void()> compile);
+  // Draws the faces kept under `key` at this point of the list being
+  // compiled (the current colour, texture and matrices apply); false when
+  // there are none yet.
+  bool DrawKept(std::uint64_t key);
+  // Keeps the faces (`triangles`: three corner indices each) under `key`
+  // and draws them as DrawKept does.
+  void KeepAndDraw(std::uint64_t key, std::span<const TBatchVertex> vertices,
+                   std::span<const std::uint32_t> triangles);
 
-  // Deletes every list (the context must be current) and forgets them.
+  // Deletes `list` (made by the caller) with the lists it goes on in.
+  void DeleteList(unsigned list);
+  // Deletes every list and buffer of the store (the context must be
+  // current) and forgets them.
   void Clear();
-  // Forgets every list without touching OpenGL (its context is gone).
+  // Forgets everything without touching OpenGL (its context is gone).
   void Forget();
 
-  std::size_t Count() const { return lists_.size(); }
-  // Wall time spent compiling lists so far, for measuring rebuilds.
-  double CompileSeconds() const { return compileSeconds_; }
+  // How many sets of faces are kept.
+  std::size_t Count() const { return kept_.size(); }
+  // Wall time spent filling buffers so far, for measuring rebuilds.
+  double UploadSeconds() const { return uploadSeconds_; }
 
  private:
-  struct TEntry {
-    unsigned List = 0;
+  struct TKeptFaces {
+    unsigned VertexBuffer = 0;
+    unsigned IndexBuffer = 0;
+    int IndexCount = 0;
+    // The last corner sent: a list leaves its normal and texture
+    // coordinates current, and so does a draw from the buffers.
+    TBatchVertex Last{};
     bool Used = false;
   };
-  std::unordered_map<std::uint64_t, TEntry> lists_;
-  std::vector<std::pair<unsigned, std::function<void()>>> pending_;
-  double compileSeconds_ = 0;
+  // What a list runs after its own calls: faces, then the list that goes on.
+  struct TStep {
+    const TKeptFaces* Faces = nullptr;
+    unsigned List = 0;
+  };
+
+  void DrawHere(const TKeptFaces& faces);
+  void DeleteSteps(unsigned list);
+  static void Draw(const TKeptFaces& faces);
+
+  std::unordered_map<std::uint64_t, TKeptFaces> kept_;
+  std::unordered_map<unsigned, std::vector<TStep>> steps_;
+  // The frame's list being compiled (0 for none), and the list its calls
+  // go into now.
+  unsigned compiling_ = 0;
+  double uploadSeconds_ = 0;
 };
 
 }  // namespace quintrel

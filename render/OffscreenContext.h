@@ -26,6 +26,11 @@ class TOffscreenContext : public TRenderContext {
   void Present() override;
   int SurfaceWidth() const override { return width_; }
   int SurfaceHeight() const override { return height_; }
+  double PixelRatio() const override { return ratio_; }
+
+  // The display scale the framebuffer stands for (see TRenderContext); the
+  // caller sizes the framebuffer to match.
+  void SetPixelRatio(double ratio) { ratio_ = ratio; }
 
   // Gives the framebuffer a new size; the context, and with it every
   // texture and display list, stays. False (size unchanged) when the
@@ -39,6 +44,7 @@ class TOffscreenContext : public TRenderContext {
   std::unique_ptr<TPlatform> platform_;
   int width_ = 0;
   int height_ = 0;
+  double ratio_ = 1.0;
 };
 
 }  // namespace quintrel

@@ -22,6 +22,19 @@ class TRenderContext {
   // The size of the framebuffer in pixels.
   virtual int SurfaceWidth() const = 0;
   virtual int SurfaceHeight() const = 0;
+
+  // Framebuffer pixels per interface pixel: 1 on a plain screen, the
+  // display's scale (1.25, 1.5, 2, ...) on a high-density one. The program
+  // lays out, draws and hit-tests in interface pixels; only the viewports
+  // and the read-back of the frame are in framebuffer pixels.
+  virtual double PixelRatio() const { return 1.0; }
 };
+
+// Framebuffer pixels for a length or position in interface pixels, rounded
+// as Qt sizes a widget's framebuffer.
+inline int DevicePixels(int interfacePixels, double ratio) {
+  const double device = interfacePixels * ratio;
+  return static_cast<int>(device < 0 ? device - 0.5 : device + 0.5);
+}
 
 }  // namespace quintrel

@@ -3,6 +3,9 @@
 // layers draw through the frame client at the steps named in FrameClient.h.
 #include <GL/gl.h>
 
+#include <chrono>
+
+#include "render/FrameStats.h"
 #include "render/Lighting.h"
 #include "render/Renderer.h"
 #include "render/Scenery.h"
@@ -15,6 +18,15 @@ namespace {
 // for another frame; that one is dropped, not queued.
 bool frameInProgress = false;
 
+double SecondsNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string GLText(GLenum name) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(name));
+  return text ? text : "";
+}
+
 class TFrameGuard {
  public:
   TFrameGuard() { frameInProgress = true; }
@@ -22,6 +34,17 @@ class TFrameGuard {
   TFrameGuard(const TFrameGuard&) = delete;
   TFrameGuard& operator=(const TFrameGuard&) = delete;
 };
+
+// A viewport given in interface pixels (OpenGL's y up), set in framebuffer
+// pixels: on a high-density display the 3D view gets every device pixel,
+// while the 2D passes keep their interface-pixel projections and so come
+// out scaled.
+void InterfaceViewport(const TGraphics& g, int x, int y, int width, int height) {
+  const double ratio = g.PixelRatio();
+  const int left = DevicePixels(x, ratio);
+  const int bottom = DevicePixels(y, ratio);
+  glViewport(left, bottom, DevicePixels(x + width, ratio) - left, DevicePixels(y + height, ratio) - bottom);
+}
 
 void Orthographic(double width, double height) {
   glMatrixMode(GL_PROJECTION);
@@ -68,13 +91,19 @@ bool TRenderer::InFrame() { return frameInProgress; }
 void TRenderer::RenderFrame(TGraphics& g) {
   if (g.Frozen || frameInProgress || g.Closing) return;
   TFrameGuard guard;
+  const double frameStart = SecondsNow();
   // Without a context that can be made current the frame goes into
   // whatever context is current, as the desktop program always did.
   g.MakeCurrent();
+  TFrameStats& stats = FrameStats();
+  if (stats.GLVersion.empty()) {
+    stats.GLRenderer = GLText(GL_RENDERER);
+    stats.GLVersion = GLText(GL_VERSION);
+  }
   BaseState(g);
 
   // Window frame pass over the whole surface.
-  glViewport(0, 0, g.Width, g.Height);
+  InterfaceViewport(g, 0, 0, g.Width, g.Height);
   Orthographic(g.Width, g.Height);
   StippleOff();
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -92,9 +121,9 @@ void TRenderer::RenderFrame(TGraphics& g) {
 
   // The 3D viewport.
   if (g.FullWindow)
-    glViewport(0, kFullWindowViewportY, g.Width, g.Height - kFullWindowChromeRows);
+    InterfaceViewport(g, 0, kFullWindowViewportY, g.Width, g.Height - kFullWindowChromeRows);
   else
-    glViewport(kFramedViewportX, kFramedViewportY, kFramedViewWidth, kFramedViewHeight);
+    InterfaceViewport(g, kFramedViewportX, kFramedViewportY, kFramedViewWidth, kFramedViewHeight);
   glEnable(GL_DEPTH_TEST);
   SetUpCamera(g, *Camera);
   LoadCameraMatrices(*Camera);
@@ -103,12 +132,15 @@ void TRenderer::RenderFrame(TGraphics& g) {
   glLineWidth(1);
   glEnable(GL_LIGHTING);
 
-  // The lists compiled now may call lists of their own (kept by content in
-  // g.Lists), which are compiled after each of them.
+  // The lists compiled now draw faces kept by content in g.Lists.
   const bool rebuilding = g.RebuildLists != 0;
-  if (rebuilding) g.Lists.BeginRebuild();
+  const double rebuildStart = SecondsNow();
+  if (rebuilding) {
+    g.Lists.BeginRebuild();
+    stats.BeginListRebuild();
+  }
   if (g.RebuildLists && g.BackgroundList != 0) {
-    glNewList(g.BackgroundList, GL_COMPILE);
+    g.Lists.NewList(g.BackgroundList);
     glColor4d(1, 1, 1, 1);
     DrawSkyAndPanorama(g, SceneTextureRecord(SceneTexture::Panorama));
     DrawGround(g, SceneTextureRecord(SceneTexture::Grass), SceneTextureRecord(SceneTexture::Concrete));
@@ -117,10 +149,9 @@ void TRenderer::RenderFrame(TGraphics& g) {
       DrawPavement(g, width, length, SceneTextureRecord(SceneTexture::Brick),
                    SceneTextureRecord(SceneTexture::Concrete));
     if (client_) client_->DrawPickGeometry(g);
-    glEndList();
-    g.Lists.CompilePending();
+    g.Lists.EndList();
   }
-  if (g.BackgroundList != 0) glCallList(g.BackgroundList);
+  if (g.BackgroundList != 0) g.Lists.CallList(g.BackgroundList);
   glDisable(GL_LIGHTING);
 
   ViewportPass(*this, g);
@@ -139,18 +170,21 @@ void TRenderer::RenderFrame(TGraphics& g) {
   glDisable(GL_LIGHTING);
 
   if (g.RebuildLists && g.SceneList != 0) {
-    glNewList(g.SceneList, GL_COMPILE);
+    g.Lists.NewList(g.SceneList);
     if (client_) {
       client_->DrawScene(g);
       client_->DrawRailings(g);
       client_->DrawSecondGeometry(g);
     }
-    glEndList();
+    g.Lists.EndList();
   }
-  if (rebuilding) g.Lists.EndRebuild();
+  if (rebuilding) {
+    g.Lists.EndRebuild();
+    stats.ListsRebuilt(SecondsNow() - rebuildStart);
+  }
   g.RebuildLists = 0;
   // While the application is inactive the carport is left out.
-  if (g.AppActive && g.SceneList != 0) glCallList(g.SceneList);
+  if (g.AppActive && g.SceneList != 0) g.Lists.CallList(g.SceneList);
   if (client_) client_->DrawBuildingOverlays(g);
 
   glDisable(GL_LIGHTING);
@@ -165,6 +199,7 @@ void TRenderer::RenderFrame(TGraphics& g) {
 
   glFlush();
   if (g.Context()) g.Context()->Present();
+  stats.FrameDrawn(frameStart, SecondsNow() - frameStart);
 }
 
 }  // namespace quintrel

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Messages.h"
+#include "core/Verify.h"
 #include "i18n/Localisation.h"
 #include "render/Lighting.h"
 
@@ -130,8 +131,9 @@ TRenderer::TRenderer(ProgressFn progress) {
 TRenderer::~TRenderer() = default;
 
 const TGLTexture* TRenderer::SceneTextureRecord(SceneTexture index) const {
+  if (index == SceneTexture::None) return nullptr;
   const int i = static_cast<int>(index);
-  if (i < 0 || i >= kSceneTextureCount) return nullptr;
+  QUINTREL_VERIFY(i >= 0 && i < kSceneTextureCount);
   return Textures[static_cast<std::size_t>(i)].get();
 }
 

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "core/Text.h"
 #include "imaging/ImageLibrary.h"
 #include "imaging/JpegCodec.h"
 
@@ -118,15 +119,16 @@ TBTLPhoto* TBTLPhotoList::Add(std::unique_ptr<TBTLPhoto> photo) {
 TBTLPhoto* TBTLPhotoList::LoadPhoto(const std::string& path, TImageExt* picture, TResult* read) {
   if (Full()) return nullptr;
   auto photo = std::make_unique<TBTLPhoto>();
-  photo->Picture->Path = path;
+  // The file system's name is UTF-8; the program shows and stores 1250.
+  photo->Picture->Path = FromUtf8(path);
   std::vector<std::uint8_t> bytes;
   TImageExt source;
   TImageExt scaled;
-  if (ReadFileBytes(path, bytes) && DecodePicture(bytes, source)) {
+  if (ReadFileBytes(path, bytes) && DecodePhoto(bytes, source)) {
     photo->MakePicture(source, scaled);
     if (read) *read = {};
   } else if (read) {
-    *read = TReason("no texture %1!", {path});
+    *read = TReason("no texture %1!", {photo->Picture->Path});
   }
   if (picture) *picture = std::move(scaled);
   return Add(std::move(photo));

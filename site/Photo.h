@@ -33,8 +33,9 @@ struct TGLTexture;
 // shows the photo (copies of a photo list, snapshots of a design) keeps
 // this one record by reference instead of a copy of its bytes.
 struct TPhotoPicture {
-  // The file the photo was loaded from; after a project was read, only its
-  // file name.
+  // The file the photo was loaded from, as the program shows and stores
+  // texts (Windows-1250; a letter the code page lacks is '?'); after a
+  // project was read, only its file name.
   std::string Path;
   // The source photo's size in pixels; its aspect shapes the backdrop.
   std::int32_t TexWidth = 0;
@@ -136,11 +137,12 @@ class TBTLPhotoList {
   // yields null.
   TBTLPhoto* Add(std::unique_ptr<TBTLPhoto> photo);
 
-  // Makes a photo from the file and appends it. A file that can't be read
-  // or decoded leaves the photo in the list without a picture; `read`, when
-  // given, then fails with "no texture <path>!". `picture` (may be null)
-  // receives the scaled picture for the texture. Null, with nothing added,
-  // when the list is full.
+  // Makes a photo from the file (a UTF-8 path; any kind DecodePhoto reads)
+  // and appends it. A file that can't be read or decoded leaves the photo in
+  // the list without a picture; `read`, when given, then fails with
+  // "no texture <path>!" (the path as the photo keeps it, Windows-1250).
+  // `picture` (may be null) receives the scaled picture for the texture.
+  // Null, with nothing added, when the list is full.
   TBTLPhoto* LoadPhoto(const std::string& path, TImageExt* picture, TResult* read = nullptr);
 
   // Makes `photo` current (null: none). With a photo the camera takes its

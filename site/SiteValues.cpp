@@ -56,7 +56,7 @@ std::string DateTimeText(double dateTime) {
   CivilFromDays(dayNumber - kUnixEpochDay, year, month, day);
   if (year < 1 || year > 9999) return {};
   const auto seconds = static_cast<int>(millis / 1000);
-  char text[32];
+  char text[48];  // room for any int in each field, so nothing is ever cut
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, seconds / 3600,
                 seconds / 60 % 60, seconds % 60);
   return text;

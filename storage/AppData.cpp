@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "storage/FileCipher.h"
+#include "storage/FileReplacement.h"
 
 namespace quintrel {
 
@@ -51,6 +51,43 @@ const TReason& CannotBeRead() {
 
 }  // namespace
 
+TContainerFileProblem ReadContainerFile(const std::string& path, std::string_view signature, TMKMemoryStream& stream) {
+  stream.Clear();
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) return TContainerFileProblem::Missing;
+  if (error) return TContainerFileProblem::Unreadable;
+  if (!std::filesystem::is_regular_file(status)) return TContainerFileProblem::NotAFile;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return TContainerFileProblem::Unreadable;
+  // The signature decides whether the rest is worth reading: a foreign file
+  // of gigabytes costs no more than its first bytes.
+  if (!signature.empty()) {
+    std::string head(signature.size(), '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    if (static_cast<std::size_t>(file.gcount()) != head.size() || head != signature)
+      return TContainerFileProblem::WrongSignature;
+  }
+  file.seekg(0, std::ios::end);
+  const std::streamoff size = file.tellg();
+  if (size < 0) return TContainerFileProblem::Unreadable;
+  if (!signature.empty() && static_cast<std::uint64_t>(size) <= signature.size())
+    return TContainerFileProblem::WrongSignature;
+  if (size > kMaxContainerFileBytes) return TContainerFileProblem::TooLarge;
+  file.seekg(0, std::ios::beg);
+  // Straight into the stream: a project with photos is megabytes, and an
+  // intermediate copy of it cost as much as reading it.
+  if (size > 0) {
+    std::uint8_t* room = stream.Extend(static_cast<std::int32_t>(size));
+    if (room == nullptr || !file.read(reinterpret_cast<char*>(room), size)) {
+      stream.Clear();
+      return TContainerFileProblem::Unreadable;
+    }
+  }
+  stream.SetPosition(0);
+  return TContainerFileProblem::None;
+}
+
 TAppData::TAppData(std::string path) : path_(std::move(path)) {}
 
 bool TAppData::StartWriting(std::string_view signature) {
@@ -65,25 +102,14 @@ bool TAppData::StartWriting(std::string_view signature) {
 
 TResult TAppData::Load(std::string_view signature) {
   mode_ = TAppDataMode::Reading;
-  std::error_code error;
-  if (!std::filesystem::exists(path_, error)) return TReason("no such file");
-  if (!std::filesystem::is_regular_file(path_, error)) return TReason("not a file");
-  std::ifstream file(path_, std::ios::binary);
-  if (!file) return CannotBeRead();
-  file.seekg(0, std::ios::end);
-  const std::streamoff size = file.tellg();
-  // The stream's size is a 32-bit number; larger files are not ours.
-  if (size < 0 || static_cast<std::uint64_t>(size) > kMaxStreamSize) return CannotBeRead();
-  file.seekg(0, std::ios::beg);
-  // Straight into the stream: a project with photos is megabytes, and an
-  // intermediate copy of it cost as much as reading it.
-  stream_.Clear();
-  if (size > 0) {
-    std::uint8_t* room = stream_.Extend(static_cast<std::int32_t>(size));
-    if (room == nullptr || !file.read(reinterpret_cast<char*>(room), size)) {
-      stream_.Clear();
-      return CannotBeRead();
-    }
+  switch (ReadContainerFile(path_, signature, stream_)) {
+    case TContainerFileProblem::None: break;
+    case TContainerFileProblem::Missing: return TReason("no such file");
+    case TContainerFileProblem::NotAFile: return TReason("not a file");
+    case TContainerFileProblem::Unreadable: return CannotBeRead();
+    case TContainerFileProblem::WrongSignature: return TReason(kWrongSignatureReason);
+    case TContainerFileProblem::TooLarge:
+      return TReason(kTooLargeReason, {std::to_string(kMaxContainerFileBytes >> 20)});
   }
   return CheckContent(signature);
 }
@@ -180,10 +206,8 @@ TResult TAppData::Finish(TMKMemoryStream* copy) {
 TAppData::TOutput::TOutput(const std::string& path, TMKMemoryStream* copy, const std::uint8_t* head,
                            std::size_t headLength, std::size_t bodyLength) {
   if (!path.empty()) {
-    file_ = std::fopen(path.c_str(), "wb");
-    if (file_ == nullptr) complete_ = false;
-    if (file_ != nullptr && headLength > 0 && std::fwrite(head, 1, headLength, file_) != headLength)
-      complete_ = false;
+    file_ = std::make_unique<TFileReplacement>(path);
+    if (!file_->Write(head, headLength)) complete_ = false;
   }
   if (copy != nullptr) {
     copy->Clear();
@@ -201,13 +225,11 @@ TAppData::TOutput::TOutput(const std::string& path, TMKMemoryStream* copy, const
   }
 }
 
-TAppData::TOutput::~TOutput() {
-  if (file_ != nullptr) std::fclose(file_);
-}
+TAppData::TOutput::~TOutput() = default;
 
 void TAppData::TOutput::Put(const std::uint8_t* bytes, std::size_t length) {
   if (length == 0) return;
-  if (file_ != nullptr && std::fwrite(bytes, 1, length, file_) != length) complete_ = false;
+  if (file_ != nullptr && !file_->Write(bytes, length)) complete_ = false;
   if (body_ != nullptr) {
     const std::size_t taken = std::min(length, bodyLeft_);
     std::memcpy(body_, bytes, taken);
@@ -217,7 +239,10 @@ void TAppData::TOutput::Put(const std::uint8_t* bytes, std::size_t length) {
 }
 
 bool TAppData::TOutput::Close() {
-  if (std::FILE* file = std::exchange(file_, nullptr); file != nullptr && std::fclose(file) != 0) complete_ = false;
+  // An incomplete image never replaces the file: dropping the replacement
+  // removes what was written of it.
+  if (file_ != nullptr && complete_ && !file_->Commit()) complete_ = false;
+  file_.reset();
   return complete_;
 }
 

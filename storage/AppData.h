@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,14 +20,32 @@ namespace quintrel {
 
 // The reasons of a failed Load beside the file's own ("no such file", "not a
 // file", "cannot be read"): the content does not start with the signature,
-// or (with a key) it does not decipher; the latter comes from one of the
+// the file is larger than any container (its cap in MiB as the argument), or
+// (with a key) it does not decipher; the latter comes from one of the
 // cipher's faults, "Field error #1" to "#3", when one was found.
 inline constexpr const char* kWrongSignatureReason = "wrong signature";
+inline constexpr const char* kTooLargeReason = "too large (over %1 MiB)";
 inline constexpr const char* kNotDecipheredReason = "cannot be deciphered (wrong key or damaged)";
 // Finish's reason when the file or the copy did not take every byte.
 inline constexpr const char* kNotWrittenReason = "cannot be written";
 
+class TFileReplacement;
+
 enum class TAppDataMode : std::uint8_t { Idle = 0, Reading = 1, Writing = 2 };
+
+// The largest container file that is read. A project with all seven photos
+// is a few megabytes (a photo's JPEG copy stays under about 3 MB), so a
+// larger file is no project and is refused before it is read.
+inline constexpr std::int64_t kMaxContainerFileBytes = std::int64_t{64} << 20;
+
+// Why a file was not read as a container.
+enum class TContainerFileProblem { None, Missing, NotAFile, Unreadable, WrongSignature, TooLarge };
+
+// Reads the whole file at `path` into `stream` (position 0) when its first
+// bytes are `signature`, it holds more than that, and it is at most
+// kMaxContainerFileBytes long. Of any other file no more than the signature's
+// length is read; `stream` is then empty.
+TContainerFileProblem ReadContainerFile(const std::string& path, std::string_view signature, TMKMemoryStream& stream);
 
 class TAppData {
  public:
@@ -48,18 +66,21 @@ class TAppData {
   // Starts a fresh content that begins with the signature's characters.
   bool StartWriting(std::string_view signature);
 
-  // Reads the file and checks (and with a key, deciphers) it; a failure
-  // says why (see kWrongSignatureReason). On success the position stands
-  // where the first value begins.
+  // Reads the file (ReadContainerFile: a foreign or too large file is
+  // refused after its first bytes) and checks (and with a key, deciphers)
+  // it; a failure says why (see kWrongSignatureReason). On success the
+  // position stands where the first value begins.
   TResult Load(std::string_view signature);
 
   // Load on bytes already in memory, as if they were the file's content.
   TResult LoadFromBytes(std::span<const std::uint8_t> bytes, std::string_view signature);
 
   // Writes the file (and `copy`, when given, receives the same bytes) and
-  // returns to idle. Writes nothing unless the container was writing. Fails
-  // with "Field error #1" for a key without bytes (nothing is written),
-  // "Field error #3" for an empty keyed content, or kNotWrittenReason.
+  // returns to idle. Writes nothing unless the container was writing. The
+  // file is replaced whole or not at all: on a failure an existing file is
+  // left as it was. Fails with "Field error #1" for a key without bytes
+  // (nothing is written), "Field error #3" for an empty keyed content, or
+  // kNotWrittenReason.
   TResult Finish(TMKMemoryStream* copy = nullptr);
 
   // Writing: room for n more bytes of content at once (a writer that knows
@@ -118,7 +139,8 @@ class TAppData {
 
   // Where Finish sends the file image, `head` first and then a body of
   // `bodyLength` bytes piece by piece: the file (when there is a path) and
-  // the copy (when given).
+  // the copy (when given). The file takes the target's place only when
+  // everything was put.
   class TOutput {
    public:
     TOutput(const std::string& path, TMKMemoryStream* copy, const std::uint8_t* head, std::size_t headLength,
@@ -127,11 +149,12 @@ class TAppData {
     TOutput& operator=(const TOutput&) = delete;
     ~TOutput();
     void Put(const std::uint8_t* bytes, std::size_t length);
-    // Closes the file; true when everything reached the file and the copy.
+    // Puts the file in place; true when everything reached the file and the
+    // copy.
     bool Close();
 
    private:
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<TFileReplacement> file_;
     // The copy's room for the part of the body not yet put.
     std::uint8_t* body_ = nullptr;
     std::size_t bodyLeft_ = 0;

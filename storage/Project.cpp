@@ -181,7 +181,13 @@ bool ExchangeProject(TAppData& data, TDesignInputs& c, const TBTLColorCatalog& c
     t.Byte("ShowPavement", c.View.ShowPavement);
     t.Check(t.Ok() && ExchangeRailings(data, c.AddOns, log));
   }
-  if (t.Since(216)) t.Byte("AddBeams", b.AddBeams);  // older: as the type change left it
+  if (t.Since(216)) {
+    t.Byte("AddBeams", b.AddBeams);  // older: as the type change left it
+    // The dense rafters are not stored; the check box that the file keeps
+    // as AddBeams sets them together. Left as they were, a variant-3 roof
+    // came back with half its rafters.
+    if (reading) b.DenseRafters = b.AddBeams;
+  }
   if (t.Since(9))
     t.Double("WallOffset", b.WallOffset);
   else if (reading)
@@ -288,6 +294,7 @@ class TNoRecordLog final : public TRecordLog {
 // A container's refusal in the words of a project file.
 TReason ProjectReason(const TReason& reason) {
   if (reason.Key() == kWrongSignatureReason) return TReason("not a project file (wrong signature)");
+  if (reason.Key() == kTooLargeReason) return TReason("too large for a project file (over %1 MiB)", reason.Arguments());
   if (reason.Key() == kNotDecipheredReason) {
     const TReason project("cannot be deciphered with the project key (wrong key or damaged)");
     return reason.Cause() ? project.Because(*reason.Cause()) : project;
@@ -415,6 +422,14 @@ TResult ReadProjectRecord(const std::string& path, TRecordLog& log) {
   TAppData data(path);
   if (TResult loaded = LoadProjectFile(data); !loaded) return loaded;
   // Scratch inputs and an empty catalogue: nothing is applied.
+  TDesignInputs inputs;
+  const TBTLColorCatalog catalog;
+  return ReadRecord(data, inputs, catalog, log);
+}
+
+TResult ReadProjectRecord(std::span<const std::uint8_t> content, TRecordLog& log) {
+  TAppData data("");
+  if (!data.LoadFromBytes(content, "")) return TReason("damaged or cut short before the format version");
   TDesignInputs inputs;
   const TBTLColorCatalog catalog;
   return ReadRecord(data, inputs, catalog, log);

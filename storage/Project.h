@@ -29,14 +29,15 @@ TResult SaveProject(const std::string& path, const TDesignDocument& design);
 
 // Replaces the design with the file's. A failure leaves the design exactly
 // as it was and says why, in one line (UTF-8): no such file, not a file,
-// cannot be read, not a project file (wrong signature), cannot be
+// cannot be read, not a project file (wrong signature), too large for a
+// project file (over kMaxContainerFileBytes; refused unread), cannot be
 // deciphered with the project key (with the cipher's "Field error #n" when
 // there was one), a format version outside 1 to kProjectVersion, or the
-// field at which the record is damaged or cut short. After a successful read the carport takes the stored type and
-// regenerates, the roof colour follows the covering, the site's time and
-// direction settle on the "Time" page's sliders (TSiteValues::
-// SettleOnSliders), and the first stored photo (if any) is shown with the
-// camera at its pose.
+// field at which the record is damaged or cut short. After a successful
+// read the carport takes the stored type and regenerates, the roof colour
+// follows the covering, the site's time and direction settle on the "Time"
+// page's sliders (TSiteValues::SettleOnSliders), and the first stored photo
+// (if any) is shown with the camera at its pose.
 TResult OpenProject(const std::string& path, TDesignDocument& design);
 
 // OpenProject on a file's deciphered content: the values behind the inner
@@ -47,6 +48,9 @@ TResult OpenProjectFromContent(std::span<const std::uint8_t> content, TDesignDoc
 // every field the file's version has, in file order, as stored. A refused
 // file gives the reasons OpenProject gives.
 TResult ReadProjectRecord(const std::string& path, TRecordLog& log);
+// The same on a file's deciphered content (the values behind the inner
+// signature, the version first).
+TResult ReadProjectRecord(std::span<const std::uint8_t> content, TRecordLog& log);
 
 // The per-user folder: the user's documents folder followed by
 // "Brondel/Quintrel/"; created with any missing parents.

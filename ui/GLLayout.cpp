@@ -120,6 +120,11 @@ TGLRadioButton* TGLLayout::FindRadioButton(std::string_view name) const {
   return FindOfKind<TGLRadioButton>(name, TElementKind::RadioButton);
 }
 
+TGLPlot* TGLLayout::AddPlot(std::string_view name, int x, int y, int w, int h) {
+  return Adopt(new TGLPlot(std::string(name), x, y, w, h), name);
+}
+TGLPlot* TGLLayout::FindPlot(std::string_view name) const { return FindOfKind<TGLPlot>(name, TElementKind::Plot); }
+
 TGLObject* TGLLayout::FindElement(std::string_view name) const {
   for (int i = 0; i < Elements.Count(); ++i)
     if (Elements.Get(i)->Name == name) return Elements.Get(i);

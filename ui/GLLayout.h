@@ -24,6 +24,7 @@
 #include "ui/GLCheckBox.h"
 #include "ui/GLObject.h"
 #include "ui/GLPanel.h"
+#include "ui/GLPlot.h"
 #include "ui/GLRadioButton.h"
 #include "ui/GLSlider.h"
 #include "ui/GLSprite.h"
@@ -75,6 +76,7 @@ class TGLLayout {
                            double scale, int r, int g, int b, int a);
   TGLRadioButton* AddRadioButton(std::string_view name, std::string_view caption, int x, int y, int w, int group,
                                  bool checked, double scale, int r, int g, int b, int a);
+  TGLPlot* AddPlot(std::string_view name, int x, int y, int w, int h);
 
   // --- Lookups: the first element in creation order with that exact name
   // and that kind, or null (a text named "x" is no button named "x").
@@ -85,6 +87,7 @@ class TGLLayout {
   TGLSlider* FindSlider(std::string_view name) const;
   TGLCheckBox* FindCheckBox(std::string_view name) const;
   TGLRadioButton* FindRadioButton(std::string_view name) const;
+  TGLPlot* FindPlot(std::string_view name) const;
   // The first element with that name, of any kind, or null.
   TGLObject* FindElement(std::string_view name) const;
 

@@ -25,6 +25,7 @@ enum class TElementKind : std::uint8_t {
   Slider = 5,
   CheckBox = 6,
   RadioButton = 7,
+  Plot = 8,
 };
 
 // Whether a programmatic change of a control calls its callbacks. The design

@@ -12,6 +12,7 @@
 #include "ui/GLButton.h"
 #include "ui/GLCheckBox.h"
 #include "ui/GLPanel.h"
+#include "ui/GLPlot.h"
 #include "ui/GLRadioButton.h"
 #include "ui/GLSlider.h"
 #include "ui/GLSprite.h"
@@ -187,6 +188,56 @@ void TGLPanel::Draw() {
     }
   }
   glEnd();
+}
+
+void TGLPlot::Draw() {
+  if (!Renderer) return;
+  int ox = 0, oy = 0;
+  OwnerOffset(ox, oy);
+  const TRect r = Bounds().Offset(ox, oy);
+  const auto at = [&](double x, double value) {
+    const TPoint2D p = PixelOf(x, value);
+    return TPoint3D{p.x + ox, p.y + oy, 0};
+  };
+  glColor4d(0, 0, 0, 0.35);
+  Renderer->FillRect(r.X, r.Y, r.X + r.W, r.Y + r.H);
+  // The area under the curve, one upright strip per step.
+  glColor4d(1, 0.85, 0.2, 0.35);
+  glBegin(GL_QUADS);
+  for (std::size_t i = 1; i < Points.size(); ++i) {
+    const TPoint3D a = at(Points[i - 1].x, Points[i - 1].y), b = at(Points[i].x, Points[i].y);
+    const TPoint3D a0 = at(Points[i - 1].x, 0), b0 = at(Points[i].x, 0);
+    glVertex3d(a0.x, a0.y, 0);
+    glVertex3d(b0.x, b0.y, 0);
+    glVertex3d(b.x, b.y, 0);
+    glVertex3d(a.x, a.y, 0);
+  }
+  glEnd();
+  glLineWidth(1.0f);
+  glColor4d(1, 1, 1, 0.5);
+  for (double tick : Ticks) {
+    const TPoint3D p = at(tick, 0);
+    Renderer->DrawLine(p.x, p.y, p.x, p.y - 4);
+  }
+  const TPoint3D left = at(From, Level), right = at(To, Level);
+  Renderer->StippleOn(0x0F0F, 1);
+  Renderer->DrawLine(left.x, left.y, right.x, right.y);
+  Renderer->StippleOff();
+  std::vector<TPoint3D> curve;
+  for (const TPoint2D& p : Points) curve.push_back(at(p.x, p.y));
+  Renderer->DrawPolyline(curve.data(), static_cast<int>(curve.size()), 3, 1.5, 1, 0.85, 0.2);
+  if (Marker) {
+    const TPoint3D top = at(*Marker, 1), bottom = at(*Marker, 0);
+    Renderer->DrawPolyline(std::vector<TPoint3D>{top, bottom}.data(), 2, 2, 2, 1, 0.5, 0);
+    if (const std::optional<double> value = ValueAt(*Marker)) {
+      const TPoint3D dot = at(*Marker, *value);
+      glColor4d(1, 0.5, 0, 1);
+      Renderer->FillRect(dot.x - 3, dot.y - 3, dot.x + 3, dot.y + 3);
+    }
+  }
+  glLineWidth(1.0f);
+  glColor4d(1, 1, 1, 0.6);
+  Renderer->DrawFrameRect(r.X, r.Y, r.X + r.W, r.Y + r.H);
 }
 
 }  // namespace quintrel

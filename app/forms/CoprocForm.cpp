@@ -13,6 +13,7 @@
 
 #include "core/Text.h"
 #include "i18n/Localisation.h"
+#include "i18n/ReasonText.h"
 #include "render/NumericMode.h"
 
 namespace quintrel {
@@ -99,7 +100,7 @@ void TCoprocF::Prepare() {
   }
   if (NumericMode >= 0 && NumericMode <= 4) modeButtons_[NumericMode]->setChecked(true);
   // Applying the mode in force changes nothing and tells what it does here.
-  note_->setText(QString::fromStdString(ApplyNumericMode(NumericMode).Note));
+  note_->setText(QString::fromStdString(TranslateReason(ApplyNumericMode(NumericMode).Note, TextEncoding::Utf8)));
   RunTest();
 }
 
@@ -111,7 +112,7 @@ void TCoprocF::ShowNumericTest() {
 void TCoprocF::ModeChosen(int mode) {
   NumericMode = mode;
   const TNumericModeResult applied = ApplyNumericMode(mode);
-  note_->setText(QString::fromStdString(applied.Note));
+  note_->setText(QString::fromStdString(TranslateReason(applied.Note, TextEncoding::Utf8)));
   RunTest();
 }
 

@@ -3,6 +3,7 @@
 #include "app/forms/CustomerForm.h"
 
 #include <algorithm>
+#include <span>
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -43,6 +44,28 @@ constexpr const char* kOwnMountingCaption = "Montaż własny";
 constexpr const char* kFirmMountingCaption = "Montaż Velmora";
 constexpr const char* kCancelCaption = "Anuluj";
 constexpr const char* kAcceptCaption = "Akceptuj";
+
+// Selects the entry showing `text`; a text the list lacks (a stored entry
+// from elsewhere) is added so that it shows and is kept.
+void SelectOrAdd(QComboBox* combo, const QString& text) {
+  int index = combo->findText(text);
+  if (index < 0) {
+    combo->addItem(text);
+    index = combo->count() - 1;
+  }
+  combo->setCurrentIndex(index);
+}
+
+// The list index of the country a stored entry names by its code ("DE: ..."
+// in whatever language it was stored); -1 when no listed country has it.
+int CountryIndexOfEntry(const std::string& entry) {
+  const std::span<const TCountry> countries = Countries();
+  for (size_t i = 0; i < countries.size(); ++i) {
+    const std::string code = std::string(countries[i].Code) + ":";
+    if (entry.starts_with(code)) return static_cast<int>(i);
+  }
+  return -1;
+}
 
 // A radio button as wide as its caption needs, within its group box.
 void FitRadio(QRadioButton* radio, int minimumWidth, int room) {
@@ -95,7 +118,13 @@ TDataF::TDataF(TBTLQuoteForm& form, QWidget* mainWindow)
   accept_->setAutoDefault(false);
 
   for (QLineEdit* field : {name_, mail_, phone_, address_, town_, postCode_}) field->installEventFilter(this);
-  connect(country_, &QComboBox::activated, this, [this](int index) { FillProvinces(index); });
+  connect(country_, &QComboBox::activated, this, [this](int index) {
+    countryChoice_ = CountryChoice::Kept;
+    FillProvinces(index);
+  });
+  // A province chosen under the preselected country makes that country the
+  // customer's too.
+  connect(province_, &QComboBox::activated, this, [this] { countryChoice_ = CountryChoice::Kept; });
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(accept_, &QPushButton::clicked, this, [this] { AcceptClick(); });
 
@@ -120,11 +149,23 @@ void TDataF::Prepare() {
   cancel_->setText(TranslatedCaption(kCancelCaption));
   accept_->setText(TranslatedCaption(kAcceptCaption));
 
+  const int kept = country_->currentIndex();
+  const int listed = static_cast<int>(Countries().size());
+  // An entry from elsewhere that a project brought stays as it was stored.
+  const QString foreign = kept >= listed ? country_->currentText() : QString();
   country_->clear();
   for (const TCountry& country : Countries()) country_->addItem(FormText(CountryEntry(country)));
+  if (countryChoice_ == CountryChoice::Kept) {
+    // The entries were rebuilt in the new language; the choice is by place.
+    if (kept >= listed)
+      SelectOrAdd(country_, foreign);
+    else
+      country_->setCurrentIndex(kept);
+    return;
+  }
   const int selected = CountryIndexOfLanguage(InterfaceLanguage());
   country_->setCurrentIndex(selected);
-  if (selected >= 0) FillProvinces(selected);
+  if (selected >= 0 && selected != provincesOf_) FillProvinces(selected);
 }
 
 void TDataF::FillProvinces(int countryIndex) {
@@ -132,12 +173,45 @@ void TDataF::FillProvinces(int countryIndex) {
   province_->clear();
   for (const std::string& name : ProvinceNames(countryIndex)) province_->addItem(FormText(name));
   province_->setCurrentIndex(-1);
+  provincesOf_ = countryIndex;
+}
+
+void TDataF::ShowStored() {
+  phone_->setText(FormText(form_.Phone));
+  address_->setText(FormText(form_.Address));
+  town_->setText(FormText(form_.Town));
+  postCode_->setText(FormText(form_.PostCode));
+  remarks_->setPlainText(FormText(form_.Remarks));
+  (form_.OwnMounting != 0 ? ownMounting_ : firmMounting_)->setChecked(true);
+  if (form_.Country.empty()) {
+    // Nothing stored: the interface language preselects again.
+    countryChoice_ = CountryChoice::FollowsLanguage;
+    country_->setCurrentIndex(-1);
+    Prepare();
+  } else {
+    countryChoice_ = CountryChoice::Kept;
+    const int index = CountryIndexOfEntry(form_.Country);
+    if (index >= 0) {
+      country_->setCurrentIndex(index);
+      if (index != provincesOf_) FillProvinces(index);
+    } else {
+      SelectOrAdd(country_, FormText(form_.Country));
+    }
+  }
+  if (form_.Province.empty())
+    province_->setCurrentIndex(-1);
+  else
+    SelectOrAdd(province_, FormText(form_.Province));
 }
 
 void TDataF::Open(const std::string& name, const std::string& mail) {
   name_->setText(FormText(name));
   mail_->setText(FormText(mail));
   Prepare();
+  if (form_ != shown_) {
+    ShowStored();
+    shown_ = form_;
+  }
   show();
   if (mainWindow_ != nullptr) {
     const QRect main = mainWindow_->frameGeometry();
@@ -160,6 +234,7 @@ void TDataF::AcceptClick() {
   form_.Remarks = Windows1250(remarks_->toPlainText());
   form_.Country = Windows1250(country_->currentText());
   form_.OwnMounting = ownMounting_->isChecked() ? 1 : 0;
+  shown_ = form_;
   if (OnAccepted) OnAccepted();
   accept();
 }

@@ -29,14 +29,17 @@ class TDataF : public QDialog {
   TDataF(TBTLQuoteForm& form, QWidget* mainWindow = nullptr);
 
   // The customer line of the quote panel: name and mail from the stored
-  // data (Windows-1250) into their fields, the other fields as they were;
-  // prepared, placed with its lower right corner on the main window's, shown
+  // data (Windows-1250) into their fields, the other fields as they were,
+  // unless the stored data changed since the fields last took it in or gave
+  // it out (a project was opened): then every field shows the stored data.
+  // Prepared, placed with its lower right corner on the main window's, shown
   // without waiting, the focus on the name.
   void Open(const std::string& name, const std::string& mail);
 
-  // Captions, country list and preselected country in the interface
-  // language; the province list follows the country (with none selected,
-  // it stays as it is).
+  // Captions and country list in the interface language. A country the
+  // customer chose (or a project brought) stays chosen with its province;
+  // until then the interface language preselects one and the province list
+  // follows it (with none selected, it stays as it is).
   void Prepare();
 
   // Accept: every field into the stored data, then OnAccepted, then closed.
@@ -50,6 +53,12 @@ class TDataF : public QDialog {
 
  private:
   void FillProvinces(int countryIndex);
+  // Every field from the stored data.
+  void ShowStored();
+
+  // Whether the country and province are the customer's (or a project's)
+  // choice rather than the interface language's preselection.
+  enum class CountryChoice { FollowsLanguage, Kept };
 
   TBTLQuoteForm& form_;
   QWidget* mainWindow_;
@@ -68,6 +77,11 @@ class TDataF : public QDialog {
   QPlainTextEdit* remarks_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QPushButton* accept_ = nullptr;
+
+  // The stored data as the fields last took it in or gave it out.
+  TBTLQuoteForm shown_;
+  CountryChoice countryChoice_ = CountryChoice::FollowsLanguage;
+  int provincesOf_ = -1;  // the country whose provinces the list holds
 };
 
 }  // namespace quintrel

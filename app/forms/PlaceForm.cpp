@@ -15,6 +15,7 @@
 #include "assets/AtlasLayout.h"
 #include "core/Messages.h"
 #include "core/Resources.h"
+#include "i18n/ReasonText.h"
 #include "ui/InfoLinks.h"
 
 namespace quintrel {
@@ -223,7 +224,7 @@ void TPlaceF::AcceptClick() {
   ReadFields();
   std::string message;
   if (!entry_.Accept(*site_, message)) {
-    ShowMessage(message);
+    ShowMessage(TranslateReason(message, TextEncoding::Windows1250));
     return;
   }
   accept();
@@ -235,7 +236,7 @@ void TPlaceF::OpenMap() {
   if (entry_.MapAddress(address, message))
     OpenAddress(address);
   else
-    ShowMessage(message);
+    ShowMessage(TranslateReason(message, TextEncoding::Windows1250));
 }
 
 bool TPlaceF::Choose(TSiteValues& site, const TMKList<TBTLLocation>& places) {

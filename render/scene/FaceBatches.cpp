@@ -1,11 +1,16 @@
-// Gathering of solids into per-material batches, their faces as vertex
-// arrays drawn with glDrawArrays, and the lists that keep them by content.
+// Gathering of solids into per-material batches, their faces as indexed
+// arrays, kept by content in buffer objects while the lists are rebuilt.
 #include "render/scene/FaceBatches.h"
 
 #include <GL/gl.h>
 
-#include <memory>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
+#include <unordered_map>
 
+#include "render/FrameStats.h"
 #include "render/ListStore.h"
 #include "render/scene/ElementDrawing.h"
 
@@ -27,62 +32,60 @@ TBatchVertex MakeVertex(const TPoint3D& p, const TPoint3D& n, const TPoint2D& t)
           {static_cast<float>(t.x), static_cast<float>(t.y)}};
 }
 
-void DrawArray(GLenum mode, const std::vector<TBatchVertex>& vertices) {
-  if (vertices.empty()) return;
-  const TBatchVertex* first = vertices.data();
-  glVertexPointer(3, GL_FLOAT, sizeof(TBatchVertex), first->Position);
-  glNormalPointer(GL_FLOAT, sizeof(TBatchVertex), first->Normal);
-  glTexCoordPointer(2, GL_FLOAT, sizeof(TBatchVertex), first->TexCoord);
-  glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
-}
+bool SameVertex(const TBatchVertex& a, const TBatchVertex& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// The faces from client arrays, drawn now.
 void DrawFaces(const TBatchFaces& faces) {
-  // Client state is not compiled into a display list; only the draws are,
-  // with the arrays read out at that moment.
+  const std::vector<std::uint32_t> triangles = faces.DrawnTriangles();
+  if (triangles.empty()) return;
+  const TBatchVertex* first = faces.Vertices.data();
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_NORMAL_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  DrawArray(GL_TRIANGLES, faces.Triangles);
-  DrawArray(GL_QUADS, faces.Quads);
+  glVertexPointer(3, GL_FLOAT, sizeof(TBatchVertex), first->Position);
+  glNormalPointer(GL_FLOAT, sizeof(TBatchVertex), first->Normal);
+  glTexCoordPointer(2, GL_FLOAT, sizeof(TBatchVertex), first->TexCoord);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size()), GL_UNSIGNED_INT, triangles.data());
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   glDisableClientState(GL_NORMAL_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);
 }
 
-bool CompilingList() {
-  GLint list = 0;
-  glGetIntegerv(GL_LIST_INDEX, &list);
-  return list != 0;
+std::size_t FaceCount(const TBatchFaces& faces) { return faces.Triangles.size() / 3 + faces.Quads.size() / 4; }
+
+// The faces kept under each content key, for the diagnostics: kept faces
+// are drawn from the store without being built again.
+std::unordered_map<std::uint64_t, std::size_t>& KeptFaceCounts() {
+  static std::unordered_map<std::uint64_t, std::size_t> counts;
+  return counts;
 }
 
 // The solids' faces (without colour or texture, which the callers set):
-// from the list that holds them while the frame's lists are rebuilt,
-// otherwise drawn from arrays built now.
-void DrawSolids(const std::vector<TBTLElement3D*>& elements, std::uint64_t key, bool outward) {
-  if (elements.empty()) return;
+// kept by content while the frame's lists are rebuilt, otherwise drawn
+// from arrays built now. Returns how many faces went in.
+std::size_t DrawSolids(const std::vector<TBTLElement3D*>& elements, std::uint64_t key, bool outward) {
+  if (elements.empty()) return 0;
   TListStore* store = TListStore::Active();
-  if (store != nullptr && CompilingList()) {
-    unsigned list = store->Find(key);
-    if (list == 0) {
-      auto faces = std::make_shared<TBatchFaces>(BuildBatchFaces(elements, outward));
-      list = store->Add(key, [faces] { DrawFaces(*faces); });
-    }
-    if (list != 0) {
-      glCallList(list);
-      return;
-    }
+  if (store != nullptr && store->Compiling()) {
+    if (store->DrawKept(key)) return KeptFaceCounts()[key];
+    const TBatchFaces faces = BuildBatchFaces(elements, outward);
+    store->KeepAndDraw(key, faces.Vertices, faces.DrawnTriangles());
+    return KeptFaceCounts()[key] = FaceCount(faces);
   }
-  DrawFaces(BuildBatchFaces(elements, outward));
+  const TBatchFaces faces = BuildBatchFaces(elements, outward);
+  DrawFaces(faces);
+  return FaceCount(faces);
 }
 
 // The batch's faces; `cullClosed` culls the back faces of its closed
-// surfaces.
-void DrawBatchFaces(const TFaceBatch& batch, bool cullClosed) {
-  DrawSolids(batch.Open, batch.OpenKey, false);
-  if (batch.Closed.empty()) return;
+// surfaces. Returns how many faces went in.
+std::size_t DrawBatchFaces(const TFaceBatch& batch, bool cullClosed) {
+  std::size_t faces = DrawSolids(batch.Open, batch.OpenKey, false);
+  if (batch.Closed.empty()) return faces;
   if (cullClosed) glEnable(GL_CULL_FACE);
-  DrawSolids(batch.Closed, batch.ClosedKey, true);
+  faces += DrawSolids(batch.Closed, batch.ClosedKey, true);
   if (cullClosed) glDisable(GL_CULL_FACE);
+  return faces;
 }
 
 TFaceBatch MakeBatch(const TMaterial& material, const TMaterial* shadowMaterial) {
@@ -109,9 +112,20 @@ bool IsBlended(const TMaterial& material) { return material.A < 1 || IsTransluce
 void TBatchFaces::Add(const TElementDrawing& drawing, const TBTLElement3D* outwardFrom) {
   if (!drawing.Visible) return;
   TPoint3D lastNormal{0, 0, 1};
+  // The triangles of one cap share corners; a few of the latest corners
+  // are looked through for them (a cap's triangles come in a sweep, so
+  // neighbours are near), which finds every shared corner of a small cap.
+  constexpr std::size_t kSharedLookBack = 12;
+  std::size_t capStart = Vertices.size();
+  TMeshPart capPart = TMeshPart::Face;
   for (const TMeshFace& face : drawing.Mesh.Faces) {
     if (face.Count != 3 && face.Count != 4) continue;
-    std::vector<TBatchVertex>& target = face.Count == 3 ? Triangles : Quads;
+    const bool cap = face.Count == 3;
+    if (!cap || face.Part != capPart) {
+      capStart = Vertices.size();
+      capPart = cap ? face.Part : TMeshPart::Face;
+    }
+    std::vector<std::uint32_t>& target = cap ? Triangles : Quads;
     // Turned round, a triangle keeps its corners and a quad (a, b, c, d)
     // becomes (a, d, c, b): the same diagonal splits it.
     const bool turn = outwardFrom != nullptr && !outwardFrom->WindsOutward(face.Part);
@@ -124,15 +138,93 @@ void TBatchFaces::Add(const TElementDrawing& drawing, const TBTLElement3D* outwa
       if (v.Normal != TPoint3D{})
         lastNormal = drawing.Transformed ? drawing.Transform.TransformDirection(v.Normal) : v.Normal;
       const TPoint3D p = drawing.Transformed ? drawing.Transform.TransformPoint(v.Position) : v.Position;
-      target.push_back(MakeVertex(p, lastNormal, v.TexCoord));
+      const TBatchVertex vertex = MakeVertex(p, lastNormal, v.TexCoord);
+      std::size_t index = Vertices.size();
+      if (cap) {
+        const std::size_t from = std::max(capStart, Vertices.size() - std::min(Vertices.size(), kSharedLookBack));
+        for (std::size_t j = Vertices.size(); j-- > from;)
+          if (SameVertex(Vertices[j], vertex)) {
+            index = j;
+            break;
+          }
+      }
+      if (index == Vertices.size()) Vertices.push_back(vertex);
+      target.push_back(static_cast<std::uint32_t>(index));
     }
   }
 }
 
+void TBatchFaces::Add(const TShapeMesh& shape, const TPoint3D& origin, const TMatrix4* transform,
+                      const TBTLElement3D* outwardFrom) {
+  const auto base = static_cast<std::uint32_t>(Vertices.size());
+  for (const TMeshVertex& v : shape.Vertices) {
+    const TPoint3D p = v.Position + origin;
+    const bool turnNormal = transform != nullptr && v.Normal != TPoint3D{};
+    Vertices.push_back(MakeVertex(transform != nullptr ? transform->TransformPoint(p) : p,
+                                  turnNormal ? transform->TransformDirection(v.Normal) : v.Normal, v.TexCoord));
+  }
+  // Which parts are wound inward (asked once per part, not per face).
+  std::array<std::int8_t, 8> inward{};
+  inward.fill(-1);
+  // The corner whose normal a corner without one keeps, as Add above does
+  // corner by corner; none yet: (0, 0, 1).
+  std::uint32_t lastWithNormal = 0;
+  bool anyNormal = false;
+  for (const TIndexedFace& face : shape.Faces) {
+    if (face.Count != 3 && face.Count != 4) continue;
+    auto& turned = inward[static_cast<std::size_t>(face.Part)];
+    if (turned < 0) turned = outwardFrom != nullptr && !outwardFrom->WindsOutward(face.Part) ? 1 : 0;
+    std::array<std::uint32_t, 4> corners{};
+    bool missingNormal = false;
+    for (int i = 0; i < face.Count; ++i) {
+      const int k = turned == 1 && i > 0 ? face.Count - i : i;
+      corners[static_cast<std::size_t>(i)] = face.Corners[static_cast<std::size_t>(k)];
+      missingNormal = missingNormal || shape.Vertices[corners[static_cast<std::size_t>(i)]].Normal == TPoint3D{};
+    }
+    std::vector<std::uint32_t>& target = face.Count == 3 ? Triangles : Quads;
+    for (int i = 0; i < face.Count; ++i) {
+      const std::uint32_t corner = corners[static_cast<std::size_t>(i)];
+      std::uint32_t index = base + corner;
+      if (shape.Vertices[corner].Normal != TPoint3D{}) {
+        lastWithNormal = index;
+        anyNormal = true;
+      } else if (missingNormal) {
+        // Shared corners cannot take a normal of their own: this one is
+        // sent apart with the normal before it.
+        TBatchVertex vertex = Vertices[index];
+        const TBatchVertex before = anyNormal ? Vertices[lastWithNormal] : MakeVertex({}, {0, 0, 1}, {});
+        std::copy(std::begin(before.Normal), std::end(before.Normal), std::begin(vertex.Normal));
+        index = static_cast<std::uint32_t>(Vertices.size());
+        Vertices.push_back(vertex);
+      }
+      target.push_back(index);
+    }
+  }
+}
+
+std::vector<std::uint32_t> TBatchFaces::DrawnTriangles() const {
+  std::vector<std::uint32_t> drawn;
+  drawn.reserve(Triangles.size() + Quads.size() / 4 * 6);
+  drawn.insert(drawn.end(), Triangles.begin(), Triangles.end());
+  for (std::size_t q = 0; q + 3 < Quads.size(); q += 4) {
+    const std::uint32_t a = Quads[q], b = Quads[q + 1], c = Quads[q + 2], d = Quads[q + 3];
+    drawn.insert(drawn.end(), {a, b, d, b, c, d});
+  }
+  return drawn;
+}
+
 TBatchFaces BuildBatchFaces(const std::vector<TBTLElement3D*>& elements, bool outward) {
   TBatchFaces faces;
+  TElementDrawing drawing;
+  TMatrix4 transform;
   for (TBTLElement3D* element : elements) {
-    TElementDrawing drawing;
+    TPoint3D origin;
+    if (const std::shared_ptr<const TShapeMesh> shape = element->SharedShape(origin)) {
+      const bool transformed = element->PlacementTransform(transform);
+      faces.Add(*shape, origin, transformed ? &transform : nullptr, outward ? element : nullptr);
+      continue;
+    }
+    drawing.Mesh.Faces.clear();
     drawing.Transformed = element->PlacementTransform(drawing.Transform);
     element->BuildMesh(drawing.Mesh);
     faces.Add(drawing, outward ? element : nullptr);
@@ -176,9 +268,11 @@ void TFaceBatches::Draw() const {
   glPushAttrib(GL_POLYGON_BIT);
   glCullFace(GL_BACK);
   glFrontFace(GL_CCW);
+  // Only the normal pass counts: the shadow draws the same faces again.
   for (const TFaceBatch* batch : Batches()) {
     SetMaterial(batch->Material);
-    DrawBatchFaces(*batch, !IsBlended(batch->Material));
+    const std::size_t faces = DrawBatchFaces(*batch, !IsBlended(batch->Material));
+    FrameStats().CountDrawn(batch->Open.size() + batch->Closed.size(), faces);
   }
   glPopAttrib();
 }

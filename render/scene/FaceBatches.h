@@ -1,9 +1,9 @@
-// Faces of many solids gathered by material into a few vertex arrays, so
-// that a display list holds a handful of draws rather than thousands of
-// small begin/end blocks, each with its own colour, texture and matrix.
-// While the frame's lists are rebuilt, each batch's faces go into a list of
-// their own kept by content (TListStore): the next rebuild with the same
-// solids calls it instead of building and compiling the faces again.
+// Faces of many solids gathered by material into a few indexed arrays, so
+// that the frame draws a handful of batches rather than thousands of small
+// begin/end blocks, each with its own colour, texture and matrix. While the
+// frame's lists are rebuilt, each batch's faces are kept by content in
+// buffer objects (TListStore): the next rebuild with the same solids draws
+// them again instead of building and copying the faces anew.
 #pragma once
 
 #include <cstddef>
@@ -13,29 +13,34 @@
 #include "core/Vector.h"
 #include "geometry/Element3D.h"
 #include "geometry/Material.h"
+#include "render/ListStore.h"
 
 namespace quintrel {
 
-// A corner as the arrays hand it to OpenGL: position, normal, texture
-// coordinates, in the single precision OpenGL keeps them in anyway.
-struct TBatchVertex {
-  float Position[3];
-  float Normal[3];
-  float TexCoord[2];
-};
-
-// Placed faces: independent triangles and independent quads (a quad stays
-// a quad, so it is split along the same diagonal as when sent on its own).
+// Placed faces: corners, and independent triangles and quads as indices
+// into them. A quad stays a quad here; it is drawn split along its second
+// diagonal (corners a, b, d and b, c, d), as a display list splits quads,
+// so the picture is the one the lists have always drawn. Triangles of one
+// cap share their corners.
 struct TBatchFaces {
-  std::vector<TBatchVertex> Triangles;
-  std::vector<TBatchVertex> Quads;
+  std::vector<TBatchVertex> Vertices;
+  std::vector<std::uint32_t> Triangles;
+  std::vector<std::uint32_t> Quads;
 
   // Appends the drawing's faces carried through its placement. A corner
   // without a normal keeps the one before it, as in immediate mode. With
   // `outwardFrom`, the faces that solid says are wound inward are turned
   // round, so that every face is counter-clockwise seen from outside.
   void Add(const TElementDrawing& drawing, const TBTLElement3D* outwardFrom = nullptr);
-  std::size_t VertexCount() const { return Triangles.size() + Quads.size(); }
+  // The same for a solid's shared shape moved by `origin`, then by
+  // `transform` where there is one: the corners its faces share stay
+  // shared.
+  void Add(const TShapeMesh& shape, const TPoint3D& origin, const TMatrix4* transform,
+           const TBTLElement3D* outwardFrom = nullptr);
+  std::size_t VertexCount() const { return Vertices.size(); }
+  // Every face as triangles, in drawing order: the triangles, then the
+  // quads split.
+  std::vector<std::uint32_t> DrawnTriangles() const;
 };
 
 // The solids of one material (and one shadow material, when they cast a

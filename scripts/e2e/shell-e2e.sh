@@ -25,12 +25,7 @@ work=${2:-$(mktemp -d -t quintrel-e2e.XXXXXX)}
 mkdir -p "$work"
 screen_width=1280
 screen_height=1024
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/common.sh"
 
 # The program writes its per-user files under the documents folder: keep
 # them in the work folder.
@@ -38,7 +33,9 @@ export HOME="$work/home"
 mkdir -p "$HOME"
 export QUINTREL_SETTINGS="$work/no-settings.ini"
 
-"$program" >"$work/quintrel.out" 2>&1 &
+# QUINTREL_E2E_PRELOAD: libraries to preload into the program only (the test
+# suite keeps Mesa's driver mapped for the leak check at exit).
+LD_PRELOAD="${QUINTREL_E2E_PRELOAD:-}" "$program" >"$work/quintrel.out" 2>&1 &
 pid=$!
 cleanup() {
   if kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
@@ -176,23 +173,5 @@ done
 
 # 5. Escape ends the program, cleanly.
 press Escape
-status=""
-for _ in $(seq 1 300); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid" && status=0 || status=$?
-    break
-  fi
-  sleep 0.1
-done
-if [ -z "$status" ]; then
-  fail "Escape did not end the program"
-elif [ "$status" != 0 ]; then
-  fail "the program ended with status $status"
-  cat "$work/quintrel.out" >&2
-fi
-
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed; screenshots and output in $work" >&2
-  exit 1
-fi
-echo "shell end-to-end checks passed"
+expect_clean_exit
+finish "shell end-to-end checks passed"

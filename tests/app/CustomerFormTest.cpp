@@ -152,12 +152,122 @@ TEST_F(CustomerFormTest, CountriesAndProvinces) {
   EXPECT_EQ(Items("State").size(), 45);
   EXPECT_EQ(Items("State").back(), "West Yorkshire");
 
+  // A form whose country nobody chose opens on the interface language's.
   SetInterfaceLanguage("DE");
-  form.Open("", "");
-  EXPECT_EQ(Find<QComboBox>("Country")->currentIndex(), 1);
-  EXPECT_TRUE(Find<QComboBox>("Country")->currentText().startsWith("DE: "));
-  EXPECT_EQ(Items("State").size(), 16);
-  EXPECT_EQ(Items("State")[0], Utf8("Baden-Württemberg"));
+  TDataF fresh(stored, &main);
+  fresh.Open("", "");
+  const QComboBox* country = fresh.findChild<QComboBox*>("Country");
+  const QComboBox* state = fresh.findChild<QComboBox*>("State");
+  EXPECT_EQ(country->currentIndex(), 1);
+  EXPECT_TRUE(country->currentText().startsWith("DE: "));
+  ASSERT_EQ(state->count(), 16);
+  EXPECT_EQ(state->itemText(0), Utf8("Baden-Württemberg"));
+  // Until a choice is made, a flag click moves the preselection along.
+  SetInterfaceLanguage("FR");
+  fresh.Prepare();
+  EXPECT_EQ(country->currentIndex(), 4);
+  EXPECT_EQ(state->itemText(0), "Alsace");
+}
+
+TEST_F(CustomerFormTest, ReopeningAndFlagClicksKeepTheChosenCountryAndProvince) {
+  struct TCase {
+    const char* what;
+    int country;  // -1: the preselected one stays, only a province is chosen
+    int province;
+    int expectedCountry;
+    const char* expectedProvince;
+  };
+  for (const TCase& c : {TCase{"Irish province", 5, 2, 5, "Munster"},
+                         TCase{"English county", 2, 44, 2, "West Yorkshire"},
+                         TCase{"province of the preselected country", -1, 5, 3, "małopolskie"}}) {
+    SetInterfaceLanguage("PL");
+    TDataF window(stored, &main);
+    window.Open("", "");
+    auto* country = window.findChild<QComboBox*>("Country");
+    auto* province = window.findChild<QComboBox*>("State");
+    if (c.country >= 0) {
+      country->setCurrentIndex(c.country);
+      emit country->activated(c.country);
+    }
+    province->setCurrentIndex(c.province);
+    emit province->activated(c.province);
+
+    // Flag clicks while the form is open, then closing and reopening.
+    for (const char* language : {"DE", "FR", "EN"}) {
+      SetInterfaceLanguage(language);
+      window.Prepare();
+      EXPECT_EQ(country->currentIndex(), c.expectedCountry) << c.what << " " << language;
+      EXPECT_EQ(province->currentText(), Utf8(c.expectedProvince)) << c.what << " " << language;
+    }
+    EXPECT_EQ(country->itemText(3).toStdString(), ToUtf8("PL: " + Translate("Polska"))) << c.what;
+    QTest::mouseClick(window.findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    SetInterfaceLanguage("DE");
+    window.Open("", "");
+    EXPECT_EQ(country->currentIndex(), c.expectedCountry) << c.what;
+    EXPECT_EQ(province->currentText(), Utf8(c.expectedProvince)) << c.what;
+    window.Open("", "");
+    EXPECT_EQ(province->currentText(), Utf8(c.expectedProvince)) << c.what;
+  }
+}
+
+TEST_F(CustomerFormTest, AfterAProjectIsOpenedEveryStoredFieldShowsAndAcceptKeepsThem) {
+  struct TCase {
+    const char* what;
+    const char* country;
+    const char* province;
+  };
+  for (const TCase& c : {TCase{"listed country and province", "IE: Irlandia", "Munster"},
+                         TCase{"no country stored", "", ""},
+                         TCase{"entries the lists lack", "CZ: Czechy", "Morawy"}}) {
+    // Something typed and accepted before the project came.
+    form.Open("", "");
+    Find<QLineEdit>("Phone")->setText("111");
+    Find<QLineEdit>("Address")->setText("Old street");
+    QTest::mouseClick(Find<QPushButton>("Accept"), Qt::LeftButton);
+
+    // Opening a project replaces the stored data.
+    TBTLQuoteForm project;
+    project.Name = FromUtf8("Zofia Łęcka");
+    project.Email = "z@example.com";
+    project.Phone = "+48 600 100 200";
+    project.Address = FromUtf8("ul. Różana 5");
+    project.Town = FromUtf8("Łódź");
+    project.PostCode = "90-001";
+    project.Province = FromUtf8(c.province);
+    project.Country = FromUtf8(c.country);
+    project.Remarks = FromUtf8("Brama od wschodu\nbez rynny");
+    project.OwnMounting = 0;
+    stored = project;
+
+    form.Open(stored.Name, stored.Email);
+    EXPECT_EQ(Find<QLineEdit>("FName")->text(), Utf8("Zofia Łęcka")) << c.what;
+    EXPECT_EQ(Find<QLineEdit>("Phone")->text(), "+48 600 100 200") << c.what;
+    EXPECT_EQ(Find<QLineEdit>("Address")->text(), Utf8("ul. Różana 5")) << c.what;
+    EXPECT_EQ(Find<QLineEdit>("Suburb")->text(), Utf8("Łódź")) << c.what;
+    EXPECT_EQ(Find<QLineEdit>("PostCode")->text(), "90-001") << c.what;
+    EXPECT_EQ(Find<QPlainTextEdit>("Remarks")->toPlainText(), Utf8("Brama od wschodu\nbez rynny")) << c.what;
+    EXPECT_TRUE(Find<QRadioButton>("Mat2")->isChecked()) << c.what;
+    EXPECT_EQ(Find<QComboBox>("State")->currentText(), Utf8(c.province)) << c.what;
+    if (*c.country != 0) {
+      EXPECT_EQ(Find<QComboBox>("Country")->currentText(), Utf8(c.country)) << c.what;
+      // A flag click keeps what the project brought.
+      SetInterfaceLanguage("EN");
+      form.Prepare();
+      EXPECT_EQ(Find<QComboBox>("State")->currentText(), Utf8(c.province)) << c.what;
+      SetInterfaceLanguage("PL");
+      form.Prepare();
+      EXPECT_EQ(Find<QComboBox>("Country")->currentText(), Utf8(c.country)) << c.what;
+    } else {
+      EXPECT_EQ(Find<QComboBox>("Country")->currentText(), "PL: Polska") << c.what;
+      project.Country = "PL: Polska";
+    }
+
+    QTest::mouseClick(Find<QPushButton>("Accept"), Qt::LeftButton);
+    EXPECT_EQ(stored, project) << c.what;
+    // Reopened after accepting, the fields still show the same.
+    form.Open(stored.Name, stored.Email);
+    EXPECT_EQ(Find<QLineEdit>("Phone")->text(), "+48 600 100 200") << c.what;
+  }
 }
 
 TEST_F(CustomerFormTest, AcceptStoresEveryField) {

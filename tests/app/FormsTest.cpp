@@ -12,6 +12,7 @@
 #include "app/forms/CoprocForm.h"
 #include "app/forms/SizeForm.h"
 #include "core/Text.h"
+#include "i18n/Localisation.h"
 #include "render/NumericMode.h"
 
 namespace quintrel {
@@ -62,7 +63,16 @@ TEST_F(CoprocFormTest, ChoosingAModeAppliesItAndTellsWhatThePlatformDid) {
   // Doubles on x86-64 are computed in SSE registers: asking for single
   // precision changes nothing, and the form says so.
   EXPECT_EQ(form.VerdictLabel()->text(), "POPRAWNY");
-  EXPECT_TRUE(form.NoteLabel()->text().contains("cannot be lowered")) << form.NoteLabel()->text().toStdString();
+  // In the interface language: Polish, then German.
+  EXPECT_TRUE(form.NoteLabel()->text().contains(QString::fromUtf8("nie można obniżyć")))
+      << form.NoteLabel()->text().toStdString();
+  ASSERT_TRUE(InitLanguage("quintrel"));
+  SetInterfaceLanguage("DE");
+  ClickRadio(form.ModeButton(4));
+  ClickRadio(form.ModeButton(3));
+  EXPECT_TRUE(form.NoteLabel()->text().contains(QString::fromUtf8("nicht senken lässt: Genauigkeit unverändert.")))
+      << form.NoteLabel()->text().toStdString();
+  SetInterfaceLanguage("PL");
   ClickRadio(form.ModeButton(4));
   EXPECT_EQ(NumericMode, 4);
   EXPECT_FALSE(form.ModeButton(3)->isChecked());

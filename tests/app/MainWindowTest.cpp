@@ -20,13 +20,17 @@
 #include "app/ViewWidget.h"
 #include "app/WindowShape.h"
 #include "core/Messages.h"
+#include "core/Text.h"
 #include "designtool/DesignTool.h"
 #include "designtool/ToolPages.h"
+#include "i18n/Localisation.h"
+#include "i18n/ReasonText.h"
 #include "render/Engine.h"
 #include "render/Graphics.h"
 #include "render/Renderer.h"
 #include "document/DesignDocument.h"
 #include "storage/Project.h"
+#include "storage/ProjectKey.h"
 #include "ui/GLLayout.h"
 
 namespace quintrel {
@@ -232,6 +236,10 @@ TEST_F(MainWindowTest, AnimationKeysSwitchBetweenTheirModeAndOff) {
 }
 
 TEST_F(MainWindowTest, TimerTurnsTheViewWhileAnimating) {
+  // A fake clock that moves 30 ms at each tick, unless a case says more.
+  std::int64_t now = 0;
+  std::int64_t step = 30;
+  window_->SetAnimationClock([&] { return now += step; });
   const double angle = Graphics->Rig->Angle;
   window_->TimerTick();
   EXPECT_DOUBLE_EQ(Graphics->Rig->Angle, angle);
@@ -241,13 +249,25 @@ TEST_F(MainWindowTest, TimerTurnsTheViewWhileAnimating) {
   AnimationMode = 2;
   window_->TimerTick();
   EXPECT_NEAR(Graphics->Rig->Angle - angle, 0.2864789 + 1.1459156, 1e-6);
+  // Frames three times as slow as the timer: three steps a tick.
+  step = 90;
+  double before = Graphics->Rig->Angle;
+  window_->TimerTick();
+  EXPECT_NEAR(Graphics->Rig->Angle - before, 3 * 1.1459156, 1e-6);
+  step = 30;
   // No turning while a site photo is shown enlarged.
   AnimationMode = 1;
   DesignTool->document.Photos.photoShown = 1;
-  const double before = Graphics->Rig->Angle;
+  before = Graphics->Rig->Angle;
   window_->TimerTick();
   DesignTool->document.Photos.photoShown = 0;
   EXPECT_DOUBLE_EQ(Graphics->Rig->Angle, before);
+  // The pause is not made up for afterwards: one step again.
+  now += 5000;
+  window_->TimerTick();
+  EXPECT_NEAR(Graphics->Rig->Angle - before, 0.2864789, 1e-6);
+  AnimationMode = 0;
+  window_->SetAnimationClock({});
 }
 
 TEST_F(MainWindowTest, DiagnosticsKeyInvertsTheSwitch) {
@@ -412,6 +432,42 @@ TEST_F(MainWindowTest, FramesReachTheView) {
   EXPECT_GT(colours.size(), 200);
 }
 
+TEST_F(MainWindowTest, TheFrontHeightCaptionKeepsItsTypesSizeThroughFlagClicks) {
+  const std::string startType = DesignTool->document.Shed().TypeCode;
+  const int startLanguage = DesignTool->language;
+  for (const char* type : {"T2", "T3"}) {
+    DesignTool->document.Shed().SetType(type, true, false);
+    DesignTool->ApplyChange(TChange::MainStructure);
+    for (int language = 1; language <= 4; ++language) {
+      DesignTool->ApplyLanguage(language);
+      const TGLLayout* page = DesignTool->FindLayout("Dimensions");
+      const TGLText* caption = page->FindText("DimHeight");
+      EXPECT_DOUBLE_EQ(caption->Scale, language == 4 ? 1.1 : 1.3) << type << " in language " << language;
+      // and, printed in the real font, it ends before the height's label.
+      EXPECT_LT(caption->X + PrintedWidth(caption->Caption, caption->Scale), page->FindText("HLabel")->X)
+          << type << " \"" << caption->Caption << "\" in language " << language;
+    }
+  }
+  DesignTool->document.Shed().SetType(startType, true, false);
+  DesignTool->ApplyChange(TChange::MainStructure);
+  DesignTool->ApplyLanguage(startLanguage);
+}
+
+TEST_F(MainWindowTest, TheImageLibrarysAddressStaysInsideTheInformationPanel) {
+  const int startLanguage = DesignTool->language;
+  for (int language = 1; language <= 4; ++language) {
+    DesignTool->ApplyLanguage(language);
+    const TGLLayout* info = DesignTool->FindLayout("Info");
+    ASSERT_NE(info, nullptr);
+    const TGLText* caption = info->FindText("L13");
+    const TGLText* address = info->FindText("L14");
+    EXPECT_LE(address->X + PrintedWidth(address->Caption, address->Scale), 655 - 10) << "language " << language;
+    EXPECT_GT(address->X, caption->X + PrintedWidth(caption->Caption, caption->Scale)) << "language " << language;
+    EXPECT_GE(address->Scale, 0.4) << "language " << language;
+  }
+  DesignTool->ApplyLanguage(startLanguage);
+}
+
 TEST_F(MainWindowTest, TranslatedCaptionsKeepClearOfTheirNeighbours) {
   // Translations longer than the Polish texts must not run into the number
   // or caption beside them, nor out of the colour page's panel.
@@ -460,6 +516,37 @@ TEST_F(MainWindowTest, UploadGaugeShowsTheShareSentAndGoes) {
   EXPECT_EQ(gauge->Percent(), 100);
   window_->HideTransferGauge();
   EXPECT_FALSE(gauge->isVisible());
+}
+
+// A project whose enciphered part is cut short: the customer reads one
+// message, the container's reason with the cipher's fault behind it, in the
+// interface language.
+TEST_F(MainWindowTest, ADamagedProjectGivesOneMessageInTheInterfaceLanguage) {
+  auto chooser = std::make_unique<TScriptedChooser>();
+  TScriptedChooser& script = *chooser;
+  window_->SetProjectFileChooser(std::move(chooser));
+  const std::string damaged = (ScratchFolder() / "damaged.quintrel").string();
+  {
+    TDesignDocument design;
+    ASSERT_TRUE(SaveProject(damaged, design));
+  }
+  fs::resize_file(damaged, kProjectSignature.size() + 10);
+  const double width = DesignTool->document.Shed().Width;
+  const std::string reason = "cannot be deciphered with the project key (wrong key or damaged) (Field error #3)";
+  for (const char* language : {"DE", "PL"}) {
+    SCOPED_TRACE(language);
+    SetInterfaceLanguage(language);
+    MessageCapture messages;
+    script.OpenPath = damaged;
+    Key(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const std::string translated = TranslateReasonIn(language, reason, TextEncoding::Utf8);
+    EXPECT_NE(translated, reason);
+    EXPECT_EQ(messages.Messages()[0], FromUtf8(damaged + ": " + translated));
+    EXPECT_DOUBLE_EQ(DesignTool->document.Shed().Width, width);
+  }
+  SetInterfaceLanguage("PL");
+  script.OpenPath.clear();
 }
 
 TEST_F(MainWindowTest, SavedProjectOpensAgainAndABrokenOneIsRefusedWithTheReason) {

@@ -1,10 +1,14 @@
 // The shell's rules that need no window: the rounded outline, centring, the
 // shift-state bits, wheel notches, the animation step, dialog filters and
 // the gauge's colours.
+#include <cstdint>
+#include <vector>
+
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
+#include "app/AnimationPace.h"
 #include "app/InputTranslation.h"
 #include "app/MainForm.h"
 #include "app/QtDesignToolHost.h"
@@ -101,6 +105,45 @@ TEST(Animation, StepPerTick) {
   EXPECT_NEAR(AnimationStep(2), 1.146, 0.001);
   // About 9.5 degrees a second at one tick every 30 ms.
   EXPECT_NEAR(AnimationStep(1) * 1000 / 30, 9.5, 0.1);
+}
+
+// Ticks on a fake clock: each tick's turn is the step for the time since
+// the tick before, whatever the ticks' spacing.
+TEST(Animation, TurnFollowsTheTimeThatPassed) {
+  struct {
+    const char* What;
+    std::vector<std::int64_t> TicksMs;
+    int Mode;
+    double TicksWorth;  // the whole turn, in steps of the mode
+  } cases[] = {
+      {"first tick goes one step", {1000}, 1, 1},
+      {"ticks on time", {0, 30, 60, 90}, 1, 4},
+      {"slow frames turn as far", {0, 90, 180}, 2, 7},
+      {"quick ticks turn less each", {0, 10, 20, 30}, 1, 2},
+      {"a frozen clock adds nothing", {500, 500, 500}, 2, 1},
+      {"a long stall counts as a second", {0, 60000}, 1, 1 + 1000.0 / 30},
+      {"slow frames of a loaded machine still count whole", {0, 700, 1400}, 2, 1 + 1400.0 / 30},
+      {"a clock that goes back adds nothing", {100, 40}, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    TAnimationPace pace;
+    double turned = 0;
+    for (std::int64_t t : c.TicksMs) turned += pace.Advance(t, c.Mode);
+    EXPECT_NEAR(turned, c.TicksWorth * AnimationStep(c.Mode), 1e-9);
+  }
+  // A second of ticks 100 ms apart turns the view as far as 33 ticks on time.
+  TAnimationPace slow, onTime;
+  double slowTurn = 0, onTimeTurn = 0;
+  for (int t = 0; t <= 990; t += 30) onTimeTurn += onTime.Advance(t, 1);
+  for (int t = 0; t <= 1000; t += 100) slowTurn += slow.Advance(t, 1);
+  EXPECT_NEAR(slowTurn - AnimationStep(1), 1000.0 / 30 * AnimationStep(1), 1e-9);
+  EXPECT_NEAR(onTimeTurn - AnimationStep(1), 990.0 / 30 * AnimationStep(1), 1e-9);
+  // Stopping forgets the last tick: the next one is a first one again.
+  TAnimationPace paused;
+  paused.Advance(0, 1);
+  paused.Stop();
+  EXPECT_NEAR(paused.Advance(5000, 1), AnimationStep(1), 1e-12);
 }
 
 TEST(FileFilter, PairsBecomeQtFilters) {

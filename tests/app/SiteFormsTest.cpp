@@ -159,7 +159,9 @@ TEST_F(PlaceFormTest, ACoordinateThatIsNoNumberKeepsTheWindowOpen) {
   Field("NM")->setText("Nowhere");
   MessageCapture messages;
   QTest::keyClick(Field("NM"), Qt::Key_Return);
-  EXPECT_EQ(messages.Messages(), std::vector<std::string>{"'abc' is not a valid floating point value"});
+  // In the interface language, Polish here.
+  EXPECT_EQ(messages.Messages(),
+            std::vector<std::string>{FromUtf8("'abc' nie jest poprawną liczbą zmiennoprzecinkową")});
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(site.longitude, 18.6513);
   EXPECT_EQ(ToUtf8(site.cityName), "Gdańsk");

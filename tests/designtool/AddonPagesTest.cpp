@@ -3,8 +3,11 @@
 // slots switched on the model with the page that offers them.
 #include <string>
 
+#include "designtool/ToolPages.h"
 #include "model/RailingManager.h"
+#include "storage/Project.h"
 #include "tests/designtool/ToolTestSupport.h"
+#include "tests/storage/TempDir.h"
 
 namespace quintrel::testing {
 namespace {
@@ -178,6 +181,37 @@ TEST_F(AddonPagesTest, MovableBlindsFollowTheirBox) {
   EXPECT_TRUE(Click("Blinds", "MobileBlinds"));
   EXPECT_EQ(Shed().MobileBlinds != 0, !before);
   EXPECT_EQ(Layout("Blinds").FindCheckBox("MobileBlinds")->Checked, !before);
+}
+
+// A project saved with other blinds than the tool shows: opening it brings
+// the box and the bar in line, and folds the help card.
+TEST_F(AddonPagesTest, AnOpenedProjectShowsItsBlindsAndFoldsTheHelpCard) {
+  const TempDir dir;
+  const std::string path = dir.File("blinds.quintrel");
+  struct {
+    std::uint8_t Mobile;
+    double Angle;
+    int BarX;
+  } cases[] = {{0, 90.0, 472}, {1, 0.0, 362}, {0, 5 * 90.0 / 11, 412}, {1, 44.0, 412}};  // between two steps: the nearer
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Angle);
+    Shed().MobileBlinds = c.Mobile;
+    AddOns().BlindsAngle = c.Angle;
+    ASSERT_TRUE(SaveProject(path, tool_->SyncedDocument()));
+    // The tool shows something else meanwhile.
+    Shed().MobileBlinds = !c.Mobile;
+    AddOns().BlindsAngle = 45;
+    SetCheckedIn(&Layout("Blinds"), "MobileBlinds", !c.Mobile);
+    Layout("Blinds").FindSprite("BlindsBar")->X = 400;
+    tool_->helpCard = 2;
+
+    ASSERT_TRUE(OpenProject(path, tool_->SyncedDocument()));
+    tool_->DesignReplaced();
+    EXPECT_EQ(Shed().MobileBlinds, c.Mobile);
+    EXPECT_EQ(Layout("Blinds").FindCheckBox("MobileBlinds")->Checked, c.Mobile != 0);
+    EXPECT_EQ(Layout("Blinds").FindSprite("BlindsBar")->X, c.BarX);
+    EXPECT_EQ(tool_->helpCard, kHelpCardFolded);
+  }
 }
 
 TEST_F(AddonPagesTest, TheWingLabelFollowsTheCarportsWingWidth) {

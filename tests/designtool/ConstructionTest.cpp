@@ -39,16 +39,16 @@ TEST(ModelPreselection, CodesCountFromTheSecondCharacterExceptTheThirdSemiDetach
   }
 }
 
-TEST_F(DesignToolTest, CreatesTheTwentySevenLayoutsInTheirOrder) {
+TEST_F(DesignToolTest, CreatesTheTwentyNineLayoutsInTheirOrder) {
   Build();
   const char* expected[] = {"MainMenu", "PhotoMatchingMenu", "DimensionsMenu", "AddonsMenu", "ColoringMenu",
                             "Coloring", "Dimensions",        "Beams",          "RearBeams",  "Railings",
                             "Sides",    "Blinds",            "SidesParts",     "TopBeam",    "Pillar",
                             "Triangles", "Type",             "Addons",         "Roof",       "OptionsMenu",
                             "Options",  "Background",        "Time",           "Start",      "Info",
-                            "Quote",    "QuoteProgress"};
-  ASSERT_EQ(tool_->layouts.Count(), 27);
-  for (int i = 0; i < 27; ++i) EXPECT_EQ(tool_->layouts.Get(i)->Name, expected[i]) << "layout " << i;
+                            "Quote",    "QuoteProgress",     "Estimate",       "PhotoCorners"};
+  ASSERT_EQ(tool_->layouts.Count(), 29);
+  for (int i = 0; i < 29; ++i) EXPECT_EQ(tool_->layouts.Get(i)->Name, expected[i]) << "layout " << i;
   EXPECT_EQ(tool_->mainMenu, tool_->FindLayout("MainMenu"));
   EXPECT_EQ(tool_->photoMenu, tool_->FindLayout("PhotoMatchingMenu"));
   EXPECT_EQ(tool_->dimensionsPanel, tool_->FindLayout("Dimensions"));

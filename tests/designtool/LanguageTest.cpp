@@ -95,6 +95,31 @@ TEST_F(LanguageTest, ColourNamesAndTimeTextsFollow) {
   EXPECT_EQ(white->Name, "Bia\xB3y");
 }
 
+// The front height's caption is larger for the freestanding and modular
+// types, whose row has no wall height beside it; a language switch keeps
+// that size (French a little smaller).
+TEST_F(LanguageTest, TheFrontHeightCaptionKeepsTheSizeOfItsType) {
+  const struct {
+    const char* Model;  // the radio on "Type"
+    double Scale[4];    // Polish, English, German, French
+  } cases[] = {{"TP3", {1.3, 1.3, 1.3, 1.1}},
+               {"TP5", {1.3, 1.3, 1.3, 1.1}},
+               {"TP1", {1.0, 1.0, 1.0, 0.85}},
+               {"TP9", {1.3, 1.3, 1.3, 1.1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Model);
+    TGLRadioButton* model = Layout("Type").FindRadioButton(c.Model);
+    model->OnClick(model);
+    // Either order: the type chosen in a language, or the language chosen
+    // for a type.
+    for (int language : {2, 3, 4, 1, 4, 3}) {
+      tool_->ApplyLanguage(language);
+      EXPECT_DOUBLE_EQ(Layout("Dimensions").FindText("DimHeight")->Scale, c.Scale[language - 1])
+          << language << " " << tool_->document.Shed().TypeCode;
+    }
+  }
+}
+
 TEST_F(LanguageTest, AFlagClickSwitchesTheLanguage) {
   const TSurface s = tool_->Surface();
   const TPixelRect flag = ChromeRect(TChromeControl::FlagGerman, s);

@@ -1,6 +1,9 @@
 // The menu model: main-menu buttons open and close their menus, pages
 // switch inside a menu, the visible list never holds a layout twice, and
 // the menus follow the building when its type or fields change.
+#include <functional>
+
+#include "designtool/WindowChrome.h"
 #include "model/RailingManager.h"
 #include "tests/designtool/ToolTestSupport.h"
 
@@ -38,7 +41,7 @@ TEST_F(MenuTest, EveryTopLevelMenuShowsItsLayouts) {
       {"Dimensions", {"MainMenu", "DimensionsMenu", "Dimensions"}},
       {"Addons", {"MainMenu", "Addons", "AddonsMenu"}},
       {"Options", {"MainMenu", "OptionsMenu", "Background"}},
-      {"Quote", {"MainMenu", "Quote"}},
+      {"Quote", {"MainMenu", "Quote", "Estimate"}},
       {"Info", {"MainMenu", "Info"}},
       {"Walls", {"MainMenu"}},  // an item no menu has
   };
@@ -116,7 +119,7 @@ TEST_F(MenuTest, AnActionOpeningAMenuOverTheStartPanelLeavesTheMainMenuUsable) {
 TEST_F(MenuTest, PhotoMatchingShowsOnlyThePhotoMenu) {
   tool_->OpenMenu("Colors");
   tool_->SetPhotoMatching(true);
-  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu"}));
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu", "PhotoCorners"}));
   Click("PhotoMatchingMenu", "Accept");
   EXPECT_EQ(tool_->document.Photos.photoMatching, 0);
   EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "ColoringMenu", "Coloring"}));
@@ -201,6 +204,85 @@ TEST_F(MenuTest, SynchronisingSetsControlsWithoutRunningTheirCallbacks) {
   EXPECT_TRUE(Layout("Addons").FindCheckBox("D2")->Checked);
   EXPECT_EQ(Layout("Dimensions").FindSlider("Width")->Value, 4205);
   EXPECT_EQ(Layout("Dimensions").FindText("WLabel")->Caption, "420 cm");
+}
+
+// Counts the photo dialogs the tool asks for; the customer cancels each.
+class TPhotoDialogHost : public TRecordingHost {
+ public:
+  bool ChoosePhotoFile(const std::string&, const std::string&, std::string&) override {
+    ++PhotoDialogs;
+    return false;
+  }
+  int PhotoDialogs = 0;
+};
+
+// Started without a design: the start panel holds the main menu until the
+// customer leaves it, by its button or by anything that opens another menu.
+class StartPanelTest : public DesignToolTest {
+ protected:
+  // A press and release on a window control, given in client pixels.
+  void ClickChrome(TChromeControl control) {
+    const TPixelRect r = ChromeRect(control, tool_->Surface());
+    int x = r.x + r.w / 2, y = r.y + r.h / 2;
+    tool_->ConvertPointer(x, y);
+    tool_->PointerDown(x, y, kLeftButton);
+    tool_->PointerUp(x, y, 0);
+  }
+  TPhotoDialogHost photoHost_;
+};
+
+TEST_F(StartPanelTest, EveryWayOutOfTheStartPanelAcceptsIt) {
+  struct {
+    const char* Way;
+    std::function<void()> Leave;
+    const char* MenuAfter;
+  } cases[] = {
+      {"Accept", [this] { Click("Start", "Accept"); }, ""},
+      {"information icon", [this] { ClickChrome(TChromeControl::Info); }, "Info"},
+      {"F5", [this] { tool_->ToggleMenu("Colors"); }, "Colors"},
+      {"F6", [this] { tool_->ToggleMenu("Dimensions"); }, "Dimensions"},
+      {"blinds action", [this] { tool_->ShowBlindsPage(); }, "Addons"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Way);
+    photoHost_.PhotoDialogs = 0;
+    tool_.reset();
+    Build("", false, &photoHost_);
+    ASSERT_EQ(tool_->OpenMenuItem(), "Start");
+    // Before: "Match photo" (F2 too) does nothing and no name is drawn.
+    tool_->AddPhoto();
+    EXPECT_EQ(photoHost_.PhotoDialogs, 0);
+    EXPECT_EQ(tool_->started, 0);
+
+    c.Leave();
+    EXPECT_EQ(tool_->OpenMenuItem(), c.MenuAfter);
+    EXPECT_EQ(tool_->started, 1);
+    EXPECT_TRUE(tool_->mainMenu->Enabled);
+    EXPECT_EQ(tool_->helpCard, 1);
+    tool_->AddPhoto();
+    EXPECT_EQ(photoHost_.PhotoDialogs, 1);
+    // The main menu's own buttons work again.
+    EXPECT_TRUE(Click("MainMenu", "Roof"));
+    EXPECT_EQ(tool_->OpenMenuItem(), "Roof");
+  }
+}
+
+TEST_F(StartPanelTest, TheStartPanelItselfAcceptsNothing) {
+  Build("", false, &photoHost_);
+  // Refreshing the menu while the panel stays open, or reopening it, keeps
+  // the customer out.
+  tool_->RefreshMainMenu();
+  tool_->OpenMenu("Start");
+  EXPECT_EQ(tool_->started, 0);
+  EXPECT_FALSE(tool_->mainMenu->Enabled);
+  EXPECT_EQ(tool_->helpCard, 0);
+  // A menu opened later does not unfold the card the customer folded.
+  tool_->ToggleMenu("Colors");
+  tool_->helpCard = 0;
+  tool_->ToggleMenu("Colors");
+  tool_->OpenMenu("Start");
+  tool_->OpenMenu("");
+  EXPECT_EQ(tool_->helpCard, 0);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 // and again after every regeneration.
 #include "tests/designtool/ToolTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "designtool/ToolPages.h"
+#include "designtool/WindowChrome.h"
 #include "model/ColorSlots.h"
 
 namespace quintrel::testing {
@@ -87,6 +90,26 @@ TEST_F(PagesTest, ALengthReleaseSwitchesTheAutomaticPostCountOn) {
   EXPECT_TRUE(Layout("Beams").FindCheckBox("CntColumnAuto")->Checked);
 }
 
+// A model chosen on the type page starts with the automatic post count its
+// box shows; a model with a two-post default then gets its two posts and the
+// box follows.
+TEST_F(PagesTest, ChoosingAModelSwitchesTheAutomaticPostCountOn) {
+  TBTLShed& b = tool_->document.Shed();
+  b.EnterPostCount(3);
+  tool_->ApplyChange(TChange::MainStructure);
+  ASSERT_EQ(b.AutoPosts, 0);
+  tool_->OpenMenu("Type");
+  ASSERT_TRUE(Click("Type", "TP8"));
+  EXPECT_EQ(b.TypeCode, "T2");
+  EXPECT_EQ(b.AutoPosts, 1);
+  EXPECT_TRUE(Layout("Beams").FindCheckBox("CntColumnAuto")->Checked);
+  Layout("Type").FindRadioButton("TP1")->Visible = true;
+  ASSERT_TRUE(Click("Type", "TP1"));
+  EXPECT_EQ(b.EffectivePosts, 2);
+  EXPECT_EQ(b.AutoPosts, 0);
+  EXPECT_FALSE(Layout("Beams").FindCheckBox("CntColumnAuto")->Checked);
+}
+
 TEST_F(PagesTest, PostShiftLabelsCarryTheirSign) {
   TBTLShed& b = tool_->document.Shed();
   const struct {
@@ -166,7 +189,7 @@ TEST_F(PagesTest, PostPagesSitAboveTheBottomInBothModes) {
     tool_->SetFullScreen(full);
     tool_->ApplyChange(TChange::MainStructure);
     const int W = graphics_.Width;
-    const int H = graphics_.Height;
+    const int H = PlacementHeight(graphics_);
     for (const char* name : {"Beams", "RearBeams"}) {
       const TGLLayout& page = Layout(name);
       EXPECT_EQ(page.X, 10);
@@ -186,7 +209,8 @@ TEST_F(PagesTest, SwitchingTheWindowModeMovesTheMenusAndPages) {
     host_.ClientHeight = full ? 900 : 500;
     tool_->SetFullScreen(full);
     const int M = graphics_.ViewWidth;
-    const int H = graphics_.Height;
+    const int H = PlacementHeight(graphics_);
+    EXPECT_EQ(H, full ? 900 : 468);
     EXPECT_EQ(M, full ? 1600 : 796);
     for (const char* button : {"Type", "Dimensions", "Colors", "Roof", "Addons", "Quote"})
       EXPECT_EQ(tool_->mainMenu->FindButton(button)->X, M - 137) << button;
@@ -200,9 +224,75 @@ TEST_F(PagesTest, SwitchingTheWindowModeMovesTheMenusAndPages) {
     EXPECT_EQ(Layout("AddonsMenu").FindButton("AddonsCommon")->X, full ? M - 212 : -3);
     EXPECT_EQ(Layout("AddonsMenu").FindButton("AddonsRailings")->X, full ? M - 287 : 72);
     EXPECT_EQ(Layout("Start").X, full ? (1600 - 658) / 2.0 : 0);
+    EXPECT_EQ(Layout("Start").Y, full ? (900 - 370) / 2.0 : 8);
     EXPECT_EQ(Layout("PhotoMatchingMenu").FindButton("Cancel")->H, full ? 81 : 33);
   }
   EXPECT_EQ(host_.Calls, (std::vector<std::string>{"full", "window"}));
+}
+
+// Every page with its background panel lies inside the 3D view, in the
+// framed window as in full windows of a few sizes, whenever it is shown.
+TEST_F(PagesTest, NoPageRunsIntoTheWindowFrame) {
+  const struct {
+    int Width, Height;
+    bool Full;
+  } windows[] = {{850, 500, false}, {1600, 900, true}, {1280, 1024, true}, {1024, 768, true}};
+  const char* pages[] = {"Coloring", "Dimensions", "Beams",    "RearBeams", "Railings", "Sides",
+                         "Blinds",   "SidesParts", "TopBeam",  "Pillar",    "Triangles", "Type",
+                         "Addons",   "Roof",       "Background", "Time",    "Start",    "Info",
+                         "Quote",    "QuoteProgress"};
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.Width);
+    host_.ClientWidth = w.Width;
+    host_.ClientHeight = w.Height;
+    tool_->SetFullScreen(w.Full);
+    tool_->ApplyChange(TChange::MainStructure);
+    for (const char* name : pages) {
+      const TGLLayout& page = Layout(name);
+      // The background panel comes first and may reach below the page
+      // (the post and add-on pages take pointer events across the view,
+      // wider than their panels).
+      double bottom = page.Y + page.H;
+      double right = page.X;
+      const TGLObject* first = page.Elements.Get(0);
+      ASSERT_TRUE(first && first->Kind == TElementKind::Panel) << name;
+      bottom = std::max(bottom, page.Y + first->Bounds().Y + first->Bounds().H);
+      right += first->Bounds().X + first->Bounds().W;
+      EXPECT_GE(page.Y, 0) << name;
+      EXPECT_LE(bottom, graphics_.ViewHeight) << name;
+      EXPECT_LE(right, graphics_.ViewWidth) << name;
+    }
+  }
+  // In the framed window the pages stand as in a 468-pixel high surface.
+  host_.ClientWidth = 850;
+  host_.ClientHeight = 500;
+  tool_->SetFullScreen(false);
+  EXPECT_EQ(Layout("Dimensions").Y + Layout("Dimensions").H, 378);
+  EXPECT_EQ(Layout("Beams").Y + Layout("Beams").H, 338);
+  EXPECT_EQ(Layout("Start").Y, 8);
+}
+
+// The help card, folded or open, hangs clear of the menu columns and the
+// add-on buttons in the full window.
+TEST_F(PagesTest, TheHelpCardKeepsClearOfTheMenuColumns) {
+  for (const int width : {1600, 1280, 1024}) {
+    host_.ClientWidth = width;
+    host_.ClientHeight = 900;
+    tool_->SetFullScreen(true);
+    for (int card = 0; card <= 2; ++card) {
+      const TPixelRect r = HelpCardPicture(card, tool_->Surface()).Screen;
+      for (const char* menu : {"MainMenu", "AddonsMenu", "ColoringMenu", "DimensionsMenu"}) {
+        const TGLLayout& layout = Layout(menu);
+        for (int i = 0; i < layout.Elements.Count(); ++i) {
+          const TGLObject* element = layout.Elements.Get(i);
+          if (element->Kind != TElementKind::Button || !element->Visible) continue;
+          const TRect b = element->Bounds();
+          const bool apart = b.X >= r.Right() || b.X + b.W <= r.x || b.Y >= r.Bottom() || b.Y + b.H <= r.y;
+          EXPECT_TRUE(apart) << width << " card " << card << " over " << menu << "/" << element->Name;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(PagesTest, RoofCoveringsOfferTheirTints) {

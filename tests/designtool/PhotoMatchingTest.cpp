@@ -8,7 +8,9 @@
 #include <fstream>
 
 #include "core/Messages.h"
+#include "core/Text.h"
 #include "designtool/PhotoBackdrop.h"
+#include "imaging/ImageLibrary.h"
 #include "render/Graphics.h"
 #include "storage/Project.h"
 #include "tests/designtool/ToolTestSupport.h"
@@ -113,9 +115,10 @@ TEST_F(PhotoMatchingTest, AnAddedPhotoIsShownAndMatchedAtOnce) {
   EXPECT_EQ(tool_->document.Photos.currentPhoto, photo);
   EXPECT_EQ(tool_->document.Photos.photoShown, 1);
   EXPECT_EQ(tool_->document.Photos.photoMatching, 1);
-  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu"}));
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu", "PhotoCorners"}));
   EXPECT_EQ(photoHost_.Title, "Za\xB3" "aduj zdj\xEA" "cie");
-  EXPECT_EQ(photoHost_.Filter, "Zdj\xEA" "cia JPG|*.jpg");
+  EXPECT_EQ(photoHost_.Filter, "Zdj\xEA" "cia|" + PhotoFilePatterns());
+  EXPECT_NE(photoHost_.Filter.find("*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff;*.gif"), std::string::npos);
   EXPECT_EQ(graphics_.Frozen, 0);  // frames again after the dialog
 
   photoHost_.Calls.clear();
@@ -147,7 +150,8 @@ TEST_F(PhotoMatchingTest, APhotoThatDoesNotDecodeIsSaidAndKeptWithoutPicture) {
   photoHost_.Files = {broken};
   MessageCapture messages;
   tool_->AddPhoto();
-  EXPECT_EQ(messages.Messages(), std::vector<std::string>{"no texture " + broken + "!"});
+  // In the interface language, Polish here.
+  EXPECT_EQ(messages.Messages(), std::vector<std::string>{FromUtf8("brak tekstury ") + broken + "!"});
   ASSERT_EQ(tool_->document.Photos.Count(), 2);
   EXPECT_EQ(tool_->document.Photos.Get(0), first);
   EXPECT_EQ(first->Angle, 33);

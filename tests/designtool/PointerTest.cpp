@@ -137,6 +137,36 @@ TEST_F(PointerTest, WindowControlsAreClickedWhereTheyAreDrawn) {
   }
 }
 
+TEST(WindowMoveAreaTest, OnlyTheFramedHeaderOutsideTheControlsMovesTheWindow) {
+  TSurface framed;
+  framed.Width = 850;
+  framed.Height = 500;
+  framed.ViewWidth = 796;
+  framed.ViewHeight = 408;
+  TSurface full = framed;
+  full.FullWindow = true;
+  full.Width = 1600;
+  full.Height = 900;
+  const int viewTop = ViewportInClient(framed).y;
+  const TPixelRect close = ChromeRect(TChromeControl::Close, framed);
+  const TPixelRect logo = ChromeRect(TChromeControl::ClientLogo, framed);
+  const struct {
+    const TSurface* Surface;
+    int X, Y;
+    bool Moves;
+  } cases[] = {
+      {&framed, 500, 5, true},                       // free header
+      {&framed, 500, viewTop - 1, true},             // its last row
+      {&framed, 500, viewTop, false},                // the view
+      {&framed, close.x + 1, close.y + 1, false},    // a window control
+      {&framed, logo.x + 1, logo.y + 1, false},      // the client logo
+      {&framed, -1, 5, false},                       // outside the window
+      {&full, 500, 5, false},                        // the full window stays put
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(InWindowMoveArea(*c.Surface, c.X, c.Y), c.Moves) << c.X << "," << c.Y << " full " << c.Surface->FullWindow;
+}
+
 TEST_F(PointerTest, TheWindowButtonsAskTheWindow) {
   ClickControl(TChromeControl::Minimise);
   EXPECT_EQ(host_.Calls.back(), "minimise");
@@ -191,7 +221,7 @@ TEST_F(PointerTest, ThumbnailsSelectShowAndMatchPhotos) {
   tool_->PointerDown(50, 60, kRightButton);
   EXPECT_EQ(tool_->document.Photos.currentPhoto, tool_->document.Photos.Get(0));
   EXPECT_EQ(tool_->document.Photos.photoMatching, 1);
-  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu"}));
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"PhotoMatchingMenu", "PhotoCorners"}));
 }
 
 TEST_F(PointerTest, ClientPositionsBecomeViewPositions) {

@@ -204,7 +204,7 @@ TEST_F(QuoteSendingTest, SendStoresTheRequestAndBringsThePanelsBack) {
   ScopedEnvironment address("QUINTREL_QUOTE_URL", LocalUrl(service->Port()));
   tool_->LayoutPanels();  // the pages where the window puts them
   const std::vector<std::string> layouts = VisibleNames();
-  ASSERT_EQ(layouts, (std::vector<std::string>{"MainMenu", "Quote"}));
+  ASSERT_EQ(layouts, (std::vector<std::string>{"MainMenu", "Quote", "Estimate"}));
   tool_->sendConfirmation = 0;
 
   MessageCapture messages;
@@ -254,7 +254,7 @@ TEST_F(QuoteSendingTest, ARefusedConnectionKeepsEverythingForASecondTry) {
     EXPECT_EQ(messages.Messages(), std::vector<std::string>{FromUtf8("Wystąpił problem przy wysłaniu zapytania!")});
   }
   EXPECT_EQ(Fields(tool_->document.QuoteForm), entered);
-  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "Quote"}));
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "Quote", "Estimate"}));
   EXPECT_EQ(UserFiles(), std::vector<std::string>{"logo.png"});
   EXPECT_EQ(host_.GaugeHides, 1);
 
@@ -267,7 +267,7 @@ TEST_F(QuoteSendingTest, ARefusedConnectionKeepsEverythingForASecondTry) {
   EXPECT_EQ(messages.Messages(), std::vector<std::string>{FromUtf8("Zapytanie o wycenę wysłano poprawnie!")})
       << service->Log();
   EXPECT_EQ(Stored().size(), 1u);
-  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "Quote"}));
+  EXPECT_EQ(VisibleNames(), (std::vector<std::string>{"MainMenu", "Quote", "Estimate"}));
 }
 
 }  // namespace

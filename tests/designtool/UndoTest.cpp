@@ -302,15 +302,17 @@ TEST_F(UndoTest, TheButtonsAreGreyedWithoutAStepAndRunUndoAndRedo) {
   EXPECT_FALSE(undo->Greyed);
   EXPECT_TRUE(redo->Greyed);
 
-  // The buttons sit in the top row right of the photo button, clear of the
-  // help card's tabs, in both window modes.
+  // The buttons sit in the top row right of the photo button: in the framed
+  // window left of the help card's tabs, in the narrowest full window left
+  // of the whole card.
   for (const bool full : {false, true}) {
+    host_.ClientWidth = full ? 1024 : 850;
     tool_->SetFullScreen(full);
     const TGLButton* photo = Layout("MainMenu").FindButton("AddPhoto");
     EXPECT_GT(undo->X, photo->X + photo->W);
     EXPECT_GT(redo->X, undo->X + undo->W);
     const THelpCardPicture card = HelpCardPicture(kHelpCardFolded, tool_->Surface());
-    EXPECT_LT(redo->X + redo->W, card.Screen.x + card.Areas->tab1.x) << full;
+    EXPECT_LE(redo->X + redo->W, card.Screen.x + (full ? 0 : card.Areas->tab1.x)) << full;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Messages.h"
+#include "core/Text.h"
 #include "model/RailingManager.h"
 #include "tests/designtool/ToolTestSupport.h"
 
@@ -29,7 +30,9 @@ TEST(TypedIntegerTest, OnlyWholeNumbersWithinThirtyTwoBitsAreTaken) {
     SCOPED_TRACE(c.Text);
     int value = -1;
     EXPECT_EQ(ParseTypedInteger(c.Text, value), c.Taken);
-    if (c.Taken) EXPECT_EQ(value, c.Value);
+    if (c.Taken) {
+      EXPECT_EQ(value, c.Value);
+    }
   }
 }
 
@@ -241,9 +244,17 @@ TEST_F(ValueEntryTest, TextThatIsNoWholeNumberChangesNothingAndTellsWhy) {
     messages.Clear();
     EXPECT_FALSE(tool_->valueEntry.AcceptValue(typed));
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0], "'" + std::string(typed) + "' is not a valid integer value");
+    // In the interface language, Polish here.
+    EXPECT_EQ(messages.Messages()[0], "'" + std::string(typed) + FromUtf8("' nie jest poprawną liczbą całkowitą"));
     EXPECT_DOUBLE_EQ(Shed().Width, width);
   }
+  LoadTranslationTables();
+  SetInterfaceLanguage("DE");
+  messages.Clear();
+  EXPECT_FALSE(tool_->valueEntry.AcceptValue("abc"));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0], FromUtf8("'abc' ist keine gültige ganze Zahl"));
+  SetInterfaceLanguage("PL");
   // The dialog is still for the width.
   EXPECT_TRUE(tool_->valueEntry.AcceptValue("400"));
   EXPECT_DOUBLE_EQ(Shed().Width, 4.0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "tests/geometry/MeshChecks.h"
@@ -381,6 +382,43 @@ TEST(Loft3D, MeshKeyFollowsEveryInputOfTheFaces) {
     TBTLLoft3D changed("", profile, 0.5);
     c.change(changed);
     EXPECT_NE(changed.MeshKey(), reference.MeshKey()) << c.name;
+  }
+}
+
+// Solids of one shape share their faces' making for drawing: a copy
+// standing elsewhere finds the first one's faces, which moved to where it
+// stands are the faces it builds on its own, with the same texture
+// coordinates and normals.
+TEST(Loft3D, CopiesOfAShapeGetTheFacesTheyWouldGetAlone) {
+  const std::vector<TPoint2D> notched = {{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+  // The texture goes with the solid, as on a row of equal battens.
+  auto moved = [&](double dx, double dy) {
+    TBTLPolygon p("", "", 0, 0, 1);
+    for (const TPoint2D& c : notched) p.AddVertex(c.x + dx, c.y + dy, 0, c.x, c.y);
+    p.AddVertex(notched[0].x + dx, notched[0].y + dy, 0, notched[0].x, notched[0].y);
+    return p;
+  };
+  ClearShapeCache();
+  const TBTLLoft3D first("", moved(0.25, 0.5), -0.4);
+  const TBTLLoft3D copy("", moved(17.25, -4.5), -0.4);
+  TPoint3D origin, copyOrigin;
+  const std::shared_ptr<const TShapeMesh> shape = first.SharedShape(origin);
+  ASSERT_NE(shape, nullptr);
+  EXPECT_EQ(copy.SharedShape(copyOrigin), shape);
+  EXPECT_EQ(copyOrigin, (TPoint3D{17.25, -4.5, 0}));
+  TMesh shared;
+  shape->AppendTo(shared, copyOrigin);
+  const TMesh alone = MeshOf(copy);
+  ASSERT_EQ(shared.Faces.size(), alone.Faces.size());
+  for (std::size_t f = 0; f < alone.Faces.size(); ++f) {
+    ASSERT_EQ(shared.Faces[f].Count, alone.Faces[f].Count);
+    EXPECT_EQ(shared.Faces[f].Part, alone.Faces[f].Part);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(alone.Faces[f].Count); ++k) {
+      const TMeshVertex &a = shared.Faces[f].Corners[k], &b = alone.Faces[f].Corners[k];
+      EXPECT_LT(Length(a.Position - b.Position), 1e-12) << "face " << f;
+      EXPECT_EQ(a.Normal, b.Normal);
+      EXPECT_EQ(a.TexCoord, b.TexCoord);
+    }
   }
 }
 

@@ -70,5 +70,51 @@ TEST(Tessellator, SkipsUnusableInput) {
   EXPECT_TRUE(TessellateCap({Contour({{0, 0}, {1, 1}})}, {0, 0, 1}).empty());
 }
 
+
+// The indexed form names the same corners as the plain one (slivers aside,
+// which it keeps), for a shape wherever it stands and whether or not it was
+// seen before; crossing contours, whose triangles need new vertices, are
+// left to the plain form.
+TEST(Tessellator, IndexedTrianglesMatchThePlainOnes) {
+  const std::vector<TPoint2D> square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+  const std::vector<TPoint2D> hole = {{1, 1}, {3, 1}, {3, 3}, {1, 3}};
+  const std::vector<TPoint2D> comb = {{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1},
+                                      {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+  const struct {
+    const char* name;
+    std::vector<std::vector<TPoint2D>> outlines;
+    double z;
+  } cases[] = {
+      {"square", {square}, 0},
+      {"square with a hole", {square, hole}, 0},
+      {"comb", {comb}, 0},
+      {"comb far away", {comb}, 1234.5678},
+  };
+  ClearCapCache();
+  for (const auto& c : cases) {
+    std::vector<TCapContour> contours;
+    std::vector<TCapVertex> corners;
+    for (const std::vector<TPoint2D>& outline : c.outlines) {
+      contours.push_back(Contour(outline, c.z));
+      corners.insert(corners.end(), contours.back().begin(), contours.back().end());
+    }
+    const std::vector<TCapTriangle> plain = TessellateCap(contours, {0, 0, 1});
+    for (int pass = 0; pass < 2; ++pass) {
+      std::vector<TCapIndexTriangle> indexed;
+      ASSERT_TRUE(TessellateCapIndexed(contours, {0, 0, 1}, indexed)) << c.name;
+      ASSERT_EQ(indexed.size(), plain.size()) << c.name;
+      for (std::size_t t = 0; t < plain.size(); ++t)
+        for (std::size_t k = 0; k < 3; ++k) {
+          ASSERT_LT(indexed[t][k], corners.size()) << c.name;
+          EXPECT_EQ(corners[indexed[t][k]].Position, plain[t][k].Position) << c.name << " pass " << pass;
+        }
+    }
+  }
+  std::vector<TCapIndexTriangle> indexed;
+  EXPECT_FALSE(TessellateCapIndexed({Contour({{0, 0}, {2, 2}, {2, 0}, {0, 2}})}, {0, 0, 1}, indexed));
+  EXPECT_TRUE(indexed.empty());
+  EXPECT_FALSE(TessellateCapIndexed({}, {0, 0, 1}, indexed));
+}
+
 }  // namespace
 }  // namespace quintrel

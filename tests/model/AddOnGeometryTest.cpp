@@ -307,6 +307,58 @@ TEST(AddOnGeometryTest, TopBeamBracesFaceTheMiddleOverAPost) {
   }
 }
 
+// Braces wherever the beam lies over a post: also the wall top beam along
+// the length, over each wall post it passes, and short beams, whose braces
+// are shortened to the room the beam gives them.
+TEST(AddOnGeometryTest, TopBeamBracesWhereverTheBeamLiesOverAPost) {
+  struct Case {
+    const char* name;
+    bool semiDetached;
+    bool alongX;
+    double length, x, z;
+    std::vector<TPoint2D> postCentres;
+    std::vector<double> runs;  // of the braces, in building order
+  } cases[] = {
+      {"ShortAcross", false, false, 0.6, 2.0, 0.0, {}, {0.2, 0.2}},
+      {"ShortSemiDetached", true, false, 0.6, 2.0, 0.0, {}, {0.3}},
+      {"ShorterSemiDetached", true, false, 0.45, 2.0, 0.0, {}, {0.25}},
+      {"NoRoomAtAll", false, false, 0.2, 2.0, 0.0, {}, {}},
+      {"WallBeamOverWallPosts", true, true, 5.32, 0.0, -1.64,
+       {{-1.6, 1.45}, {1.6, 1.45}, {-1.6, -1.64}, {1.6, -1.7}}, {0.3, 0.3, 0.3, 0.3}},
+      {"WallBeamWithoutWallPosts", true, true, 5.32, 0.0, -1.64, {{-1.6, 1.45}, {1.6, 1.45}}, {}},
+      {"WallBeamPostNearItsEnd", true, true, 5.32, 0.0, -1.64, {{2.5, -1.64}}, {0.11, 0.3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBTLRailing slot;
+    Place(slot, TAddOnCode::TopBeam, c.length, c.alongX, c.x, c.z);
+    TAddOnContext ctx = Context();
+    ctx.SemiDetached = c.semiDetached;
+    ctx.PostCentres = c.postCentres;
+    TBTLGeometry g;
+    BuildAddOnGeometry(g, slot, ctx);
+    const auto braces = Solids(g, "CL1");
+    ASSERT_EQ(braces.size(), c.runs.size());
+    for (std::size_t i = 0; i < braces.size(); ++i) {
+      TPoint3D lo, hi;
+      Bounds(*braces[i], lo, hi);
+      const double along = c.alongX ? hi.x - lo.x : hi.z - lo.z;
+      const double across = c.alongX ? hi.z - lo.z : hi.x - lo.x;
+      EXPECT_NEAR(along, c.runs[i], 1e-9) << i;
+      EXPECT_NEAR(across, 0.08, 1e-9) << i;
+      EXPECT_NEAR(hi.y, ctx.Height, 1e-9) << i;
+      // Every brace stays under its beam.
+      if (c.alongX) {
+        EXPECT_GE(lo.x, c.x - c.length / 2 - 1e-9);
+        EXPECT_LE(hi.x, c.x + c.length / 2 + 1e-9);
+      } else {
+        EXPECT_GE(lo.z, c.z - c.length / 2 - 1e-9);
+        EXPECT_LE(hi.z, c.z + c.length / 2 + 1e-9);
+      }
+    }
+  }
+}
+
 TEST(AddOnGeometryTest, PillarStandsFromTheGroundToItsTop) {
   TBTLRailing slot;
   Place(slot, TAddOnCode::Pillar, 0.36, false, -1.0, 0.6);

@@ -213,6 +213,7 @@ void Disturb(TBTLBuilding& b) {
   b.Height2 = 3.4;
   b.AddBeams = b.DenseRafters = 1;
   b.TwoPostDefault = 1;
+  b.AutoPosts = 0;
   b.Covering = 2;  // "Poliwęglan lity"
   b.WallOffset = b.RearOffset = b.WingWidth = 0.77;
   FillShifts(b);
@@ -256,6 +257,7 @@ TEST(BuildingTest, TypeChangeWithResetLoadsTheModelDefaults) {
     EXPECT_EQ(b.AddBeams, beams);
     EXPECT_EQ(b.DenseRafters, beams);
     EXPECT_EQ(b.TwoPostDefault, c.twoPostDefault);
+    EXPECT_EQ(b.AutoPosts, 1);  // as the "Domyślnie" box shows
     EXPECT_EQ(b.Covering, c.covering);
     EXPECT_EQ(b.WallOffset, c.wallOffset);  // exactly the decimal value
     EXPECT_EQ(b.RearOffset, 0);
@@ -281,6 +283,7 @@ TEST(BuildingTest, TypeChangeWithoutResetKeepsTheDesign) {
     EXPECT_EQ(b.Height2, 3.4);
     EXPECT_EQ(b.AddBeams, 1);
     EXPECT_EQ(b.TwoPostDefault, 0);  // even where the model's default is 1
+    EXPECT_EQ(b.AutoPosts, 0);       // a project's own post count stays
     EXPECT_EQ(b.Covering, c.covering);
     EXPECT_EQ(b.WallOffset, c.model2 && !c.model3 ? 7.35 : 7.45);
     EXPECT_EQ(b.RearOffset, 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "ShedChecks.h"
 #include "geometry/Guttering.h"
@@ -103,6 +104,61 @@ TEST(GutterTest, SemiDetachedFrontGutter) {
   const auto pipes = Pipes(shed);
   ASSERT_EQ(pipes.size(), 1u);
   EXPECT_GT(pipes[0]->Path.Get(0)->z, 0);
+}
+
+// The front pipe of the semi-detached carport comes down its front post
+// line, wherever the posts were moved, with its top under the gutter; the
+// second model takes only the top further out.
+TEST(GutterTest, SemiDetachedPipeFollowsTheFrontPosts) {
+  struct Case {
+    int variant;
+    double wallOffset;  // 0: the type change's own (posts under the roof edge)
+    double lowerFromPosts;
+    double topFromLastLine;
+  } cases[] = {{1, 0, 0.18, 0.26}, {1, 2.2, 0.18, 0.26}, {2, 0, 0.12, 0.36},
+               {2, 2.4, 0.12, 0.36}, {3, 0, 0.15, 0.23}, {3, 2.5, 0.15, 0.23}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.variant) + " " + std::to_string(c.wallOffset));
+    TBTLShed shed("Wiata", &TestColors());
+    shed.Model2 = c.variant == 2;
+    shed.SetType("T1", true, c.variant == 3);
+    if (c.wallOffset > 0) {
+      shed.Width = 3.4;
+      shed.WallOffset = c.wallOffset;
+    }
+    shed.SetGuttering(true);
+    shed.Regenerate(1);
+    const auto pipes = Pipes(shed);
+    ASSERT_EQ(pipes.size(), 1u);
+    const TBTLGuttering& pipe = *pipes[0];
+    ASSERT_EQ(pipe.Path.Count(), 5);
+    const double posts = -shed.Width / 2 + shed.WallOffset;
+    for (int i : {0, 1}) EXPECT_NEAR(pipe.Path.Get(i)->z - posts, c.lowerFromPosts, kTol) << i;
+    for (int i : {2, 3, 4}) EXPECT_NEAR(pipe.Path.Get(i)->z - shed.PostLineZ(1), c.topFromLastLine, kTol) << i;
+  }
+}
+
+// The gutters between modules belong to the guttering as a whole: any side
+// switched on brings them, in whatever order the sides were switched.
+TEST(GutterTest, ModularInnerGuttersWithAnySide) {
+  struct Case {
+    const char* steps;  // L/l: left on/off, R/r: right on/off
+    int gutters;        // of 3 modules: 2 inner, plus each side
+  } cases[] = {{"L", 3}, {"R", 3}, {"LR", 4}, {"LRr", 3}, {"LRl", 3}, {"LRrl", 0}, {"", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps);
+    TBTLShed shed("Wiata", &TestColors());
+    shed.Model2 = 1;
+    shed.SetType("T3", true, false);
+    shed.ModuleCount = 3;
+    for (const char* s = c.steps; *s; ++s) {
+      if (*s == 'L' || *s == 'l') shed.SetGutterLeft(*s == 'L');
+      if (*s == 'R' || *s == 'r') shed.SetGutterRight(*s == 'R');
+    }
+    shed.Regenerate(1);
+    EXPECT_EQ(Gutters(shed).size(), static_cast<std::size_t>(c.gutters));
+    EXPECT_EQ(Pipes(shed).size(), static_cast<std::size_t>(c.gutters));
+  }
 }
 
 TEST(GutterTest, ModularInnerLinesCarryAGutterAndPipeEach) {

@@ -378,6 +378,24 @@ TEST(RailingManagerTest, AddOnsDrawWithTheCarportsColourSlots) {
   }
 }
 
+// The top beam along the house wall gets a pair of braces at every wall
+// post it passes over, and none where no post stands under it.
+TEST(RailingManagerTest, WallTopBeamIsBracedAtItsWallPosts) {
+  for (const bool wallPosts : {false, true}) {
+    SCOPED_TRACE(wallPosts);
+    TBTLShed shed("Wiata", &TestColors());
+    shed.Model2 = 1;
+    shed.SetType("T1", true, false);
+    shed.SetPostsByWall(wallPosts);
+    shed.Regenerate(1);
+    TBTLRailingManager& m = *shed.AddOns;
+    ASSERT_TRUE(m.SwitchNamed("TBVR", TAddOnPanel::TopBeam));
+    const TBTLRailing* beam = m.FindActiveSlot("TBVR");
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(testing::CountNamed(beam->Geometry, "CL1"), wallPosts ? 2 * shed.EffectivePosts : 0);
+  }
+}
+
 TEST(RailingManagerTest, PillarStopsAtHeightUnderItsTopBeam) {
   TBTLShed shed("Wiata", &TestColors());
   shed.Model2 = 0;
@@ -468,7 +486,9 @@ TEST(RailingManagerTest, SolidsKeptAcrossRegenerationsAreThoseAFreshBuildGives) 
       const TBTLRailing& slot = *m.Slot(i);
       active += slot.Active;
       TBTLGeometry fresh;
-      BuildAddOnGeometry(fresh, slot, m.Context(slot));
+      // A slot that repeats an earlier one of its name at its place builds
+      // nothing: the earlier one stands there.
+      if (!slot.Duplicate) BuildAddOnGeometry(fresh, slot, m.Context(slot));
       ExpectSameSolids(slot.Geometry, fresh, step + ", slot " + slot.Name);
     }
     EXPECT_GE(active, 6) << step;

@@ -210,6 +210,29 @@ TEST(SCurveTest, PassesThroughItsPoints) {
   }
 }
 
+// A member wider than the curve keeps its 50 pieces: the end pieces run on
+// along their slope to the wider ends, the inner points stay on the curve.
+TEST(SCurveTest, WiderChainRunsOnAlongTheEndPieces) {
+  const TRoofLine line = TRoofLine::SCurve(11.0, {-1.6, 3.0}, {1.6, 2.1}, false);
+  const std::vector<TCrossPoint> curve = line.Chain();
+  const std::vector<TCrossPoint> wide = line.Chain(-1.66, 1.66);
+  ASSERT_EQ(wide.size(), curve.size());
+  ASSERT_EQ(wide.size(), static_cast<std::size_t>(kRoofPieces + 1));
+  EXPECT_NEAR(wide.front().z, -1.66, 1e-12);
+  EXPECT_NEAR(wide.back().z, 1.66, 1e-12);
+  for (std::size_t i = 1; i + 1 < wide.size(); ++i) {
+    EXPECT_EQ(wide[i].z, curve[i].z) << i;
+    EXPECT_EQ(wide[i].y, curve[i].y) << i;
+  }
+  auto slope = [](TCrossPoint a, TCrossPoint b) { return (b.y - a.y) / (b.z - a.z); };
+  EXPECT_NEAR(slope(wide[0], wide[1]), slope(curve[0], curve[1]), 1e-9);
+  const std::size_t n = wide.size() - 1;
+  EXPECT_NEAR(slope(wide[n - 1], wide[n]), slope(curve[n - 1], curve[n]), 1e-9);
+  // Not narrower than the curve itself.
+  EXPECT_EQ(line.Chain(-1.0, 1.0).front().z, curve.front().z);
+  EXPECT_EQ(line.Chain(-1.0, 1.0).back().z, curve.back().z);
+}
+
 TEST(SCurveTest, RoofLineIsRaisedWhole) {
   const TRoofLine a = TRoofLine::SCurve(11.0, {-1.6, 3.0}, {1.6, 2.1}, false);
   const TRoofLine b = TRoofLine::SCurve(11.0, {-1.6, 3.2}, {1.6, 2.3}, false);

@@ -264,6 +264,52 @@ TEST(RoofTest, WallRoofFallsFromTheWallToTheFront) {
     }
 }
 
+// The S-shaped wall roof is as wide as the straight one: its panes s + J,
+// its closing boards s + 0.08, both centred on the module, so that the
+// covering reaches the eaves.
+TEST(RoofTest, WavyWallRoofIsAsWideAsTheStraightOne) {
+  struct TWidths {
+    double paneLo, paneHi, boardLo, boardHi;
+  };
+  auto measure = [](int variant, TRoofShape shape) {
+    TBTLShed shed("Wiata", &TestColors());
+    SelectModel(shed, Model(TBuildingType::SemiDetached, variant));
+    SetShape(shed, shape);
+    shed.Regenerate(1);
+    TBox panes, boards;
+    for (int i = 0; i < shed.RoofGeometry.Elements.Count(); ++i) {
+      const TBox b = Extent(*shed.RoofGeometry.Elements.Get(i));
+      panes.Add(b.lo);
+      panes.Add(b.hi);
+    }
+    for (int i = 0; i < shed.Geometry.Elements.Count(); ++i) {
+      const TBox b = Extent(*shed.Geometry.Elements.Get(i));
+      // The front closing board: 0.02 along the length at the front end.
+      if (std::abs(b.SizeX() - 0.02) > 1e-9 || std::abs(b.lo.x + shed.Length / 2) > 1e-9 || b.hi.y < shed.Height)
+        continue;
+      boards.Add(b.lo);
+      boards.Add(b.hi);
+    }
+    EXPECT_FALSE(panes.Empty());
+    // The third model's rafter roof has no closing boards.
+    EXPECT_EQ(boards.Empty(), variant == 3);
+    return TWidths{panes.lo.z, panes.hi.z, boards.lo.z, boards.hi.z};
+  };
+  // Both lines slope at their ends, so the solids' thickness shows a little
+  // differently across; the ends themselves lie at the same places.
+  constexpr double kSlopeTol = 0.015;
+  for (int variant = 1; variant <= 3; ++variant) {
+    SCOPED_TRACE(variant);
+    const TWidths straight = measure(variant, TRoofShape::Straight);
+    const TWidths wavy = measure(variant, TRoofShape::SCurve);
+    EXPECT_NEAR(wavy.paneLo, straight.paneLo, kSlopeTol);
+    EXPECT_NEAR(wavy.paneHi, straight.paneHi, kSlopeTol);
+    if (variant == 3) continue;
+    EXPECT_NEAR(wavy.boardLo, straight.boardLo, kSlopeTol);
+    EXPECT_NEAR(wavy.boardHi, straight.boardHi, kSlopeTol);
+  }
+}
+
 TEST(RoofTest, StraightFrameRoofsAreClosedAtBothEnds) {
   TBTLShed shed("Wiata", &TestColors());
   SelectModel(shed, Model(TBuildingType::Freestanding, 1));

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "ShedChecks.h"
 #include "model/AddOnPanel.h"
 #include "model/RailingManager.h"
 #include "model/RoofLine.h"
+#include "model/RoofRules.h"
 #include "model/RoofTriangles.h"
 #include "model/Shed.h"
 
@@ -122,12 +124,74 @@ TEST(RoofTrianglesTest, SwitchedOnSlotFillsUnderItsArchedFrame) {
   EXPECT_EQ(translucent, static_cast<int>(members.size()));
 }
 
-TEST(RoofTrianglesTest, FlatFreestandingRoofLeavesNoTriangle) {
-  TBTLShed shed("Wiata", &TestColors());
-  Prepare(shed, TBuildingType::Freestanding, 1, false);
-  ASSERT_TRUE(shed.AddOns->SwitchNamed("TV0", TAddOnPanel::Triangles));
-  shed.Regenerate(1);
-  EXPECT_TRUE(Infill(shed).empty());
+// A flat freestanding roof's frames rest on the beams: no triangle fits, so
+// none is offered, and none can reach the quote.
+TEST(RoofTrianglesTest, FlatFreestandingRoofOffersNoTriangle) {
+  for (TBuildingType type : {TBuildingType::Freestanding, TBuildingType::Modular})
+    for (int variant = 1; variant <= 3; ++variant) {
+      SCOPED_TRACE(ModelInfo(type, variant).Code);
+      TBTLShed shed("Wiata", &TestColors());
+      Prepare(shed, type, variant, false);
+      const TBTLRailingManager& m = *shed.AddOns;
+      for (int i = 0; i < m.Count(); ++i) EXPECT_NE(m.Slot(i)->Kind, TSlotKind::Triangle) << m.Slot(i)->Name;
+      EXPECT_FALSE(shed.AddOns->SwitchNamed(type == TBuildingType::Modular ? "TV0_0" : "TV0", TAddOnPanel::Triangles));
+      EXPECT_TRUE(Infill(shed).empty());
+      EXPECT_FALSE(m.HasActiveCode(TAddOnCode::Triangle));
+    }
+}
+
+// Every triangle slot offered builds its triangle where it stands, and the
+// quote's question follows what is built: every model and roof shape, and a
+// wall roof too low at the wall for any triangle.
+TEST(RoofTrianglesTest, EveryOfferedTriangleIsBuiltAtItsSlot) {
+  struct Case {
+    TBuildingType type;
+    int variant;
+    bool arched, wavy;
+    double height2;  // 0: the model's own
+  };
+  std::vector<Case> cases;
+  for (TBuildingType type : {TBuildingType::SemiDetached, TBuildingType::Freestanding, TBuildingType::Modular})
+    for (int variant = 1; variant <= 3; ++variant) {
+      cases.push_back({type, variant, true, false, 0});
+      cases.push_back({type, variant, false, false, 0});
+      if (type == TBuildingType::SemiDetached) cases.push_back({type, variant, true, true, 0});
+    }
+  cases.push_back({TBuildingType::SemiDetached, 1, false, false, 2.1});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(ModelInfo(c.type, c.variant).Code) + (c.wavy ? " wavy" : c.arched ? " arched" : " flat") +
+                 " " + std::to_string(c.height2));
+    TBTLShed shed("Wiata", &TestColors());
+    Prepare(shed, c.type, c.variant, c.arched);
+    shed.Wavy = c.wavy;
+    if (c.height2 > 0) shed.Height2 = c.height2;
+    shed.Regenerate(1);
+    TBTLRailingManager& m = *shed.AddOns;
+    int offered = 0;
+    // The first and the last triangle slot of the carport, whatever it offers.
+    std::vector<int> picks;
+    for (int i = 0; i < m.Count(); ++i)
+      if (m.Slot(i)->Kind == TSlotKind::Triangle) picks.push_back(i);
+    offered = static_cast<int>(picks.size());
+    if (picks.size() > 2) picks = {picks.front(), picks[picks.size() / 2], picks.back()};
+    for (int i : picks) {
+      const std::string name = m.Slot(i)->Name;
+      const double x = m.Slot(i)->X;
+      const bool alongWall = m.Slot(i)->AlongX();
+      SCOPED_TRACE(name);
+      ASSERT_TRUE(m.SwitchAt(i, TAddOnPanel::Triangles));
+      const std::vector<TBox> members = Infill(shed);
+      ASSERT_FALSE(members.empty());
+      EXPECT_TRUE(m.HasActiveCode(TAddOnCode::Triangle));
+      if (!alongWall) {
+        for (const TBox& b : members) EXPECT_NEAR(b.hi.x, x - MemberHeight(c.variant) / 2, 1e-6);
+      }
+      ASSERT_TRUE(m.SwitchAt(i, TAddOnPanel::Triangles));
+      EXPECT_TRUE(Infill(shed).empty());
+    }
+    const bool flatFreestanding = !c.arched && c.type != TBuildingType::SemiDetached;
+    EXPECT_EQ(offered == 0, flatFreestanding || c.height2 > 0) << offered;
+  }
 }
 
 TEST(RoofTrianglesTest, WallRoofTrianglesStayUnderItsLine) {

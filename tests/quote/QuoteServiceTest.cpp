@@ -14,6 +14,7 @@
 #include "core/Resources.h"
 #include "imaging/JpegCodec.h"
 #include "quote/Base128.h"
+#include "quote/BillBlock.h"
 #include "quote/QuoteDocument.h"
 #include "tests/quote/QuoteTestHost.h"
 #include "tests/quote/ServiceProcess.h"
@@ -62,8 +63,9 @@ class QuoteServiceTest : public ::testing::Test {
     EXPECT_TRUE(LoadQuoteTemplate(InterfaceLanguage(), lines));
     const TBTLQuoteForm& form = host.QuoteForm();
     return ComposeQuoteDocument(lines, BuildCustomerBlock(form),
-                                BuildConstructionBlock(host.Shed(), host.Colors(), form, bilingual), form.Name,
-                                bilingual);
+                                BuildConstructionBlock(host.Shed(), host.Colors(), form, bilingual) +
+                                    BuildBillBlock(host.Shed(), form, host.PriceList(), bilingual),
+                                form.Name, bilingual);
   }
 
   TempDir store;
@@ -126,6 +128,12 @@ TEST_F(QuoteServiceTest, GermanRequestWithoutConfirmation) {
   Start();
   TTestHost host;
   host.Confirmation = false;
+  // The firm's prices for every line: both documents carry the estimate.
+  host.Prices.emplace();
+  host.Prices->Currency = "EUR";
+  for (const TBillItem& item : MakeBill(host.Shed()).Items)
+    host.Prices->Prices[static_cast<std::size_t>(item.Group)][item.PriceKey] = 12.5;
+  host.Prices->Prices[static_cast<std::size_t>(TPriceGroup::Mounting)]["firm"] = 900;
   ScopedLanguage german("DE");
   MessageCapture messages;
   ASSERT_TRUE(SendQuoteRequest(host, Service()).Sent) << service->Log();
@@ -138,6 +146,10 @@ TEST_F(QuoteServiceTest, GermanRequestWithoutConfirmation) {
   const std::string customer = ReadFile(stored[0] / "data2.html");
   EXPECT_NE(customer.find("ANGEBOT ANFORDERN"), std::string::npos);
   EXPECT_NE(ReadFile(stored[0] / "data.html"), customer);
+  EXPECT_EQ(ReadFile(stored[0] / "data.html"), Document(host, true));
+  EXPECT_EQ(customer, Document(host, false));
+  EXPECT_NE(customer.find("Schätzung, maßgeblich ist das Angebot der Firma"), std::string::npos);
+  EXPECT_NE(customer.find("900.00 EUR"), std::string::npos);
 }
 
 TEST_F(QuoteServiceTest, AnswersOtherThanOkFail) {
@@ -298,6 +310,25 @@ TEST(ReceivedRequest, StoredFileNamesStayInTheirFolder) {
   EXPECT_TRUE(fs::exists(fs::path(folder) / "f3-file"));
   EXPECT_EQ(fs::path(folder).filename(), "request-0001");
   EXPECT_EQ(fs::path(service::StoreQuoteRequest(store.File("s"), request, error)).filename(), "request-0002");
+}
+
+// A store that already holds requests (from an earlier run of the service)
+// is searched once; later requests go on after the last one made, never
+// into a folder that exists.
+TEST(ReceivedRequest, NewRequestsGoOnAfterTheStoredOnes) {
+  TempDir store;
+  const fs::path folder = store.File("s");
+  for (const char* name : {"request-0001", "request-0002", "request-0004", "request-9999"})
+    fs::create_directories(folder / name);
+  service::TCheckedRequest request;
+  request.Parts = {{"f1", "a.jpg", "application/octet-stream", "x"}};
+  std::string error;
+  std::vector<std::string> made;
+  for (int n = 0; n < 4; ++n)
+    made.push_back(fs::path(service::StoreQuoteRequest(folder.string(), request, error)).filename().string());
+  EXPECT_EQ(made, (std::vector<std::string>{"request-0003", "request-0005", "request-0006", "request-0007"}));
+  fs::create_directories(folder / "request-0008");
+  EXPECT_EQ(fs::path(service::StoreQuoteRequest(folder.string(), request, error)).filename(), "request-0009");
 }
 
 }  // namespace

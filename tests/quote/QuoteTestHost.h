@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ class TTestHost : public TQuoteRequestHost {
   const TBTLShed& Shed() const override { return design.Shed(); }
   const TBTLObject& Colors() const override { return design.Colors(); }
   bool SendConfirmation() const override { return Confirmation; }
+  const TPriceList* PriceList() const override { return Prices ? &*Prices : nullptr; }
 
   std::string UserFilePath(std::string_view baseName) override {
     return folder.File(std::string(baseName) + kProjectExtension);
@@ -70,6 +72,7 @@ class TTestHost : public TQuoteRequestHost {
   }
 
   TDesignDocument design;
+  std::optional<TPriceList> Prices;
   bool Confirmation = true;
   bool SaveFails = false;
   bool PreviewFails = false;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -50,6 +51,16 @@ class TServiceProcess {
   TServiceProcess& operator=(const TServiceProcess&) = delete;
 
   int Port() const { return port_; }
+  pid_t Pid() const { return pid_; }
+  // A line of the service's /proc status ("VmHWM", "VmRSS") in kilobytes;
+  // 0 when it can't be read.
+  long StatusKilobytes(const std::string& key) const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+      if (line.rfind(key + ":", 0) == 0) return std::atol(line.c_str() + key.size() + 1);
+    return 0;
+  }
   std::string Log() const {
     std::ifstream file(log_);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

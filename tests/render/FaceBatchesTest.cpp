@@ -107,9 +107,10 @@ TEST(FaceBatches, BuiltFacesArePlacedAndTurnedOutward) {
   ASSERT_EQ(faces.Quads.size(), 16u);
   const TPoint3D centre{0.25, 2.5, 0};
   auto point = [](const TBatchVertex& v) { return TPoint3D{v.Position[0], v.Position[1], v.Position[2]}; };
-  auto expectOutward = [&](const std::vector<TBatchVertex>& vertices, std::size_t corners) {
-    for (std::size_t i = 0; i + corners <= vertices.size(); i += corners) {
-      const TPoint3D a = point(vertices[i]), b = point(vertices[i + 1]), c = point(vertices[i + 2]);
+  auto expectOutward = [&](const std::vector<std::uint32_t>& indices, std::size_t corners) {
+    for (std::size_t i = 0; i + corners <= indices.size(); i += corners) {
+      const TPoint3D a = point(faces.Vertices.at(indices[i])), b = point(faces.Vertices.at(indices[i + 1])),
+                     c = point(faces.Vertices.at(indices[i + 2]));
       EXPECT_GT(Dot(Cross(b - a, c - a), a - centre), 0) << "face at vertex " << i;
       EXPECT_GE(a.y, 2.0 - 1e-6);
     }

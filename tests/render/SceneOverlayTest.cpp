@@ -175,8 +175,11 @@ TEST(SceneOverlay, FreestandingPostLinesAreTheOuterPostLines) {
   shed.Regenerate(1);
   const TOverlayPicture p = PostLinePicture(shed, TPostPage::BeamsDim, 0);
   const double o = shed.Overhang();
-  for (const TOverlayLine& line : p.Lines)
-    if (line.From.y == 0) EXPECT_NEAR(std::fabs(line.From.z), shed.Width / 2 - o, 1e-9);
+  for (const TOverlayLine& line : p.Lines) {
+    if (line.From.y == 0) {
+      EXPECT_NEAR(std::fabs(line.From.z), shed.Width / 2 - o, 1e-9);
+    }
+  }
 }
 
 TEST(SceneOverlay, SlotMarkersOutlineThePagesSlotsAndRaiseTheHovered) {

@@ -1,10 +1,11 @@
 // Site photos: the 1024 x 1024 picture and its JPEG copy, the restore from
-// the copy, the camera pose, and the list's limit, selection, matching and
-// removal.
+// the copy, photo files of every kind, the camera pose, and the list's limit,
+// selection, matching and removal.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "imaging/ImageExt.h"
 #include "imaging/JpegCodec.h"
 #include "site/Photo.h"
+#include "tests/imaging/PhotoFixtures.h"
 
 namespace quintrel {
 namespace {
@@ -155,6 +157,78 @@ TEST(PhotoList, LoadsAPhotoFileAndKeepsOneThatDoesNotDecode) {
   EXPECT_EQ(read.Reason().Text(), "no texture " + bad + "!");
   EXPECT_TRUE(messages.Messages().empty()) << "the list tells nobody; the design tool does";
   EXPECT_EQ(list.Count(), 2);
+  std::filesystem::remove_all(folder);
+}
+
+// Every kind of photo file gives a picture, and its stored JPEG copy is
+// made from the decoded picture, so it brings the colours back.
+TEST(PhotoList, LoadsPhotosOfEveryKind) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quintrel-photo-kinds-test";
+  std::filesystem::create_directories(folder);
+  for (const testing::PhotoFixture& fixture : testing::PhotoFixtures()) {
+    if (fixture.bytes.empty()) continue;  // a kind the installed library does not write
+    SCOPED_TRACE(fixture.kind);
+    const std::string path = (folder / "photo").string();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(fixture.bytes.data()), static_cast<std::streamsize>(fixture.bytes.size()));
+    TBTLPhotoList list;
+    TImageExt picture;
+    MessageCapture messages;
+    TBTLPhoto* photo = list.LoadPhoto(path, &picture);
+    ASSERT_NE(photo, nullptr);
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(photo->Picture->TexWidth, testing::kPhotoSide);
+    EXPECT_EQ(picture.Width(), kPhotoPictureSize);
+    TImageExt restored;
+    ASSERT_TRUE(photo->HasJpegCopy());
+    ASSERT_TRUE(photo->RestorePicture(restored));
+    // The middle of each quarter of the square.
+    const int centres[4][2] = {{256, 256}, {768, 256}, {256, 768}, {768, 768}};
+    for (int q = 0; q < 4; ++q) {
+      const std::uint8_t* pixel = restored.Pixels() + (centres[q][1] * kPhotoPictureSize + centres[q][0]) * 3;
+      for (int c = 0; c < 3; ++c) EXPECT_NEAR(pixel[c], fixture.quarters[q][c], 40) << q << " " << c;
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// File names as the file system has them (UTF-8) and as the program shows
+// and stores them (Windows-1250, '?' for a letter it lacks).
+struct NameCase {
+  const char* utf8;
+  const char* stored;
+};
+const NameCase kNames[] = {
+    {"plain.jpg", "plain.jpg"},
+    {"zdjęcie.jpg", "zdj\xEA" "cie.jpg"},
+    {"Łódź – ogród.png", "\xA3\xF3" "d\x9F \x96 ogr\xF3" "d.png"},
+    {"Müller Straße.jpg", "M\xFCller Stra\xDF" "e.jpg"},
+    {"фото.jpg", "????.jpg"},
+    {"写真 😀.jpg", "?? ?.jpg"},
+};
+
+TEST(PhotoList, NamesInAnyLanguageAreKeptInTheProgramsEncoding) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quintrel-photo-names-test";
+  std::filesystem::create_directories(folder);
+  for (const NameCase& name : kNames) {
+    SCOPED_TRACE(name.utf8);
+    const std::string path = (folder / name.utf8).string();
+    ASSERT_TRUE(Filled(20, 10, 0x00FF00u, 3).SaveImage(path, 90));
+    TBTLPhotoList list;
+    TBTLPhoto* photo = list.LoadPhoto(path, nullptr);
+    ASSERT_NE(photo, nullptr);
+    EXPECT_TRUE(photo->HasJpegCopy()) << "the file is read under its own name";
+    EXPECT_EQ(FileNameOf(photo->Picture->Path), name.stored);
+
+    // A photo that does not decode names itself readably.
+    std::filesystem::resize_file(path, 3);
+    TResult read;
+    list.LoadPhoto(path, nullptr, &read);
+    ASSERT_FALSE(read);
+    const std::string message = read.Reason().Text();
+    EXPECT_EQ(message.substr(message.size() - std::string(name.stored).size() - 1), std::string(name.stored) + "!");
+    std::filesystem::remove(path);
+  }
   std::filesystem::remove_all(folder);
 }
 

@@ -393,6 +393,55 @@ TEST(AppData, ForeignOrMissingFilesFailQuietly) {
   EXPECT_EQ(loaded.Reason().Text(), "not a file");
 }
 
+// Files that are no container are judged by their first bytes and their
+// size; a sparse file of gigabytes is never read.
+TEST(AppData, OnlyTheSignatureOfAForeignOrHugeFileIsRead) {
+  TempDir dir;
+  struct Case {
+    const char* what;
+    std::string head;  // the file's first bytes
+    std::uintmax_t size;  // the rest is a hole of zeros
+    TContainerFileProblem problem;
+  };
+  const std::uintmax_t cap = kMaxContainerFileBytes;
+  const Case cases[] = {
+      {"4 GB of zeros", "", std::uintmax_t{4} << 30, TContainerFileProblem::WrongSignature},
+      {"4 GB behind the signature", kSignature, std::uintmax_t{4} << 30, TContainerFileProblem::TooLarge},
+      {"one byte over the cap", kSignature, cap + 1, TContainerFileProblem::TooLarge},
+      {"exactly the cap", kSignature, cap, TContainerFileProblem::None},
+      {"a folder", "", 0, TContainerFileProblem::NotAFile},
+      {"missing", "", 0, TContainerFileProblem::Missing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = dir.File(c.what);
+    if (c.problem == TContainerFileProblem::NotAFile) {
+      std::filesystem::create_directory(path);
+    } else if (c.problem != TContainerFileProblem::Missing) {
+      WriteFileBytes(path, Text(c.head));
+      std::filesystem::resize_file(path, c.size);
+    }
+    TMKMemoryStream stream;
+    EXPECT_EQ(ReadContainerFile(path, kSignature, stream), c.problem);
+    EXPECT_EQ(static_cast<std::uintmax_t>(stream.Size()), c.problem == TContainerFileProblem::None ? c.size : 0);
+    stream.Clear();
+    for (const std::string& key : {std::string(), std::string("secret")}) {
+      MessageCapture messages;
+      TAppData data(path);
+      data.SetKey(key);
+      if (c.problem != TContainerFileProblem::None) {
+        const TResult loaded = data.Load(kSignature);
+        EXPECT_FALSE(loaded) << key;
+        if (!loaded && c.problem == TContainerFileProblem::TooLarge) {
+          EXPECT_EQ(loaded.Reason().Text(), "too large (over 64 MiB)") << key;
+        }
+      }
+      EXPECT_TRUE(messages.Messages().empty()) << key;
+    }
+    std::filesystem::remove(path);
+  }
+}
+
 TEST(AppData, EmptySignatureLoadsTheBytesAsTheyAre) {
   const Bytes bytes = {0x2A, 0, 0, 0};
   TAppData data("");

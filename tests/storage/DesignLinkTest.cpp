@@ -3,7 +3,9 @@
 // the end of the list at an empty item.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "document/DesignLink.h"
 #include "model/ColorSlots.h"
@@ -57,6 +59,34 @@ TEST(DesignLink, TheFirstItemSelectsTheModelWithThatModelsDefaults) {
     EXPECT_EQ(f.shed.Model3, c.model3) << c.first;
     EXPECT_EQ(f.shed.Width, c.width) << c.first;
     EXPECT_EQ(f.shed.Length, c.length) << c.first;
+  }
+}
+
+// Every model chosen by a link starts with the automatic post count, except
+// where its own two-post default holds; a link's length counts the posts
+// again, as the length slider does.
+TEST(DesignLink, PostsFollowTheModelAndTheLength) {
+  struct TCase {
+    const char* link;  // nullptr: the start-up design
+    std::vector<double> posts;
+    int autoPosts;
+  };
+  const TCase cases[] = {
+      {nullptr, {1.16, 4.46}, 1},
+      {"W3,W=600,L=600", {0.60, 2.20, 3.80, 5.40}, 1},
+      {"M6,W=400,L=1500", {1.05, 3.63, 6.21, 8.79, 11.37, 13.95}, 1},
+      {"P1", {1.06, 4.26}, 0},
+      {"P1,L=900", {0.90, 3.30, 5.70, 8.10}, 1},
+      {"P1,L=0", {1.06, 4.26}, 0},  // a length not taken changes nothing
+      {"W4", {1.16, 4.46}, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.link ? c.link : "start-up");
+    TDesignFixture f;
+    if (c.link) ApplyDesignLink(c.link, f.design);
+    EXPECT_EQ(f.shed.AutoPosts, c.autoPosts);
+    ASSERT_EQ(f.shed.EffectivePosts, static_cast<int>(c.posts.size()));
+    for (std::size_t k = 0; k < c.posts.size(); ++k) EXPECT_NEAR(f.shed.PostPosition(int(k)), c.posts[k], 1e-9) << k;
   }
 }
 
@@ -196,6 +226,33 @@ TEST(DesignLink, CameraValuesTakeEitherSeparatorAndIgnoreWhatDoesNotParse) {
   EXPECT_EQ(f.view.Distance, 9.75);
   EXPECT_EQ(f.view.PanX, 1.5);
   EXPECT_EQ(f.view.PanY, -0.25);
+}
+
+// Camera values are taken within what the camera can reach: the wheel's
+// distances, no farther off on any axis, and the heading of any turn.
+TEST(DesignLink, CameraValuesStayWithinTheCamerasReach) {
+  struct TCase {
+    const char* item;
+    double TViewState::*field;
+    double expected;
+  };
+  const TCase cases[] = {
+      {"CAM.ZOOM=1e308", &TViewState::Distance, 60.0}, {"CAM.ZOOM=0.5", &TViewState::Distance, 2.0},
+      {"CAM.ZOOM=-7", &TViewState::Distance, 2.0},      {"CAM.ZOOM=60", &TViewState::Distance, 60.0},
+      {"CAM.X=-1e200", &TViewState::PanX, -60.0},       {"CAM.Y=75", &TViewState::PanY, 60.0},
+      {"CAM.CZ=1e9", &TViewState::EyeHeight, 60.0},     {"CAM.CZ=-1e9", &TViewState::EyeHeight, -60.0},
+      {"CAM.ANGLE=400", &TViewState::RigAngle, 40.0},   {"CAM.ANGLE=-400.5", &TViewState::RigAngle, -40.5},
+      {"CAM.ANGLE=359", &TViewState::RigAngle, 359.0},
+  };
+  for (const TCase& c : cases) {
+    TDesignFixture f;
+    ApplyDesignLink(std::string("X,") + c.item, f.design);
+    EXPECT_DOUBLE_EQ(f.view.*c.field, c.expected) << c.item;
+  }
+  TDesignFixture f;
+  ApplyDesignLink("X,CAM.ANGLE=1e308", f.design);
+  EXPECT_TRUE(std::isfinite(f.view.RigAngle));
+  EXPECT_LT(std::abs(f.view.RigAngle), 360.0);
 }
 
 TEST(DesignLink, ConstructionAndGutteringColoursByNameOrCode) {

@@ -24,14 +24,17 @@
 #include "storage/ProjectKey.h"
 #include "storage/ProjectRecords.h"
 #include "tests/storage/DesignFixture.h"
+#include "tests/storage/OldProjectFile.h"
 
 namespace quintrel {
 namespace {
 
 using testing::Bytes;
 using testing::FileBytes;
+using testing::GapSlotName;
 using testing::TDesignFixture;
 using testing::TempDir;
+using testing::WriteOldFile;
 
 // Sets an environment variable for one scope and puts the old value back.
 class ScopedEnv {
@@ -325,154 +328,6 @@ TEST(ProjectFile, StartsWithTheSignatureAndWritesVersion403WithTheWriterFields) 
   EXPECT_FALSE(system.empty());
 }
 
-// A file of an older format, written field by field from the format's table
-// rather than by the project code, with values unlike the start values.
-struct TOldFile {
-  std::uint32_t version;
-  std::string slotName;  // one stored add-on slot (versions 12 on)
-};
-
-void WriteOldFile(const std::string& path, const TOldFile& old) {
-  const std::uint32_t v = old.version;
-  TAppData data(path);
-  data.SetKey(ProjectCipherKey());
-  ASSERT_TRUE(data.StartWriting(kProjectSignature));
-  auto u32 = [&](std::uint32_t x) { data.ExchangeUnsigned(x); };
-  auto i32 = [&](std::int32_t x) { data.ExchangeInt(x); };
-  auto byte = [&](std::uint8_t x) { data.ExchangeByte(x); };
-  auto dbl = [&](double x) { data.ExchangeDouble(x); };
-  auto text = [&](const std::string& x) { data.WriteString(x); };
-  auto color = [&](const std::string& name) {
-    byte(1);
-    text(name);
-    byte(1);
-    byte(2);
-    byte(3);
-  };
-  auto since = [&](std::uint32_t from) { return v >= from; };
-
-  u32(v);
-  if (since(8)) {
-    u32(6);
-    u32(1);
-    u32(7601);
-    u32(2);
-    text("v.4.05");
-    text("Windows 7");
-  }
-  text("Carport W4");
-  text("T2");
-  dbl(4.123);  // read back as 4.12
-  dbl(6.371);
-  dbl(2.2);
-  dbl(3.1);
-  color("Opal-bia\xB3y");
-  color("TM 1813");
-  color("Grafitowy");
-  color("Czarny");
-  if (since(222)) color("TM 1802");
-  byte(1);                // Model2
-  if (since(11)) byte(0);  // Model3
-  byte(1);                // Arched
-  if (since(7)) i32(0);   // Wavy
-  i32(1);                 // Covering
-  if (since(300)) {
-    i32(0);
-    i32(5);
-  }
-  byte(0);  // PostsByWall
-  byte(1);  // Guttering
-  byte(1);
-  byte(1);
-  byte(0);  // WallFlashing
-  if (since(219)) byte(0);  // MobileBlinds
-  if (since(220)) dbl(45);  // BlindsAngle
-  text("Jan Kowalski");
-  text("jan@example.com");
-  text("501 502 503");
-  text("D\xB3uga 1");
-  text("Gda\xF1sk");
-  text("80-001");
-  text("pomorskie");
-  if (since(6)) text("PL: Polska");
-  text("bez uwag");
-  if (since(5)) byte(0);
-  i32(0);       // PanoramaMode
-  i32(2);       // GroundKind
-  dbl(-30);     // Rig.Angle
-  dbl(3.5);     // Rig.EyeHeight
-  dbl(11);      // Distance
-  dbl(0.5);     // PanX
-  dbl(-0.25);   // PanY
-  dbl(42000.25);
-  text("2014-12-27 06:00:00");
-  dbl(90);
-  dbl(52.2298);
-  dbl(21.0118);
-  i32(-1);
-  text("Warszawa");
-  if (since(2)) byte(1);  // shadow
-  if (since(10)) {
-    i32(4);  // PostCount
-    byte(0);
-    i32(3);
-  }
-  if (since(12)) {
-    i32(2);   // ModuleCount
-    byte(0);  // ShowPavement
-    i32(2);   // railing style
-    i32(1);   // one slot
-    if (since(216)) {
-      byte(static_cast<std::uint8_t>(TAddOnCode::SideWall));
-      byte(0);
-    }
-    if (since(223)) dbl(0);
-    text(old.slotName);
-    dbl(1.0);
-    dbl(2.0);
-    dbl(1.5);
-    byte(1);
-    byte(1);
-  }
-  if (since(216)) byte(1);  // AddBeams
-  if (since(9)) dbl(2.95);  // WallOffset
-  if (since(221)) dbl(0.3);  // RearOffset
-  if (since(223)) {
-    dbl(2.0);
-    byte(0);
-  }
-  if (since(3)) byte(1);  // dimensionsShown
-  if (since(3)) {
-    const int shifts = v == 3 ? 5 : 10;
-    for (int i = 0; i < shifts; ++i) dbl(0.01 * (i + 1));
-  }
-  if (since(218)) byte(0);  // TwoPostDefault
-  if (since(217))
-    for (int i = 0; i < 10; ++i) byte(i % 2);
-  i32(0);  // photos
-  if (since(403))
-    for (int i = 0; i < 10; ++i) dbl(0.02);
-  if (since(402)) {
-    u32(1);
-    i32(kMainBeamHandleB);
-    i32(0);
-    dbl(0.75);
-  }
-  ASSERT_TRUE(data.Finish());
-}
-
-// The name of a gap slot that the carport of the old files declares.
-std::string GapSlotName() {
-  TDesignFixture f;
-  SelectModel(f.shed, TBuildingType::Freestanding, 2);
-  f.shed.Width = 4.12;
-  f.shed.Length = 6.37;
-  f.shed.Regenerate(1);
-  for (int i = 0; i < f.railings.Count(); ++i)
-    if (f.railings.Slot(i)->Kind == TSlotKind::Gap) return f.railings.Slot(i)->Name;
-  return {};
-}
-
 TEST(ProjectOlderVersions, Version3HasFivePostShiftsAndTheDefaultsOfItsTime) {
   TempDir dir;
   const std::string path = dir.File("v3.quintrel");
@@ -596,6 +451,47 @@ TEST(ProjectOlderVersions, Version403ReadsWallPostShiftsAndParameters) {
   EXPECT_EQ(f.parameters.Get(0)->Value, 0.75);
   EXPECT_EQ(f.shed.WingWidth, 2.0);
   EXPECT_EQ(ColorLabel(f.colors, kSidesSlot), "TM 1802");
+}
+
+// The freestanding third model's post slots share their names with the slots
+// over its first ribs; the file stores slots by name and place, and each
+// choice comes back to the slot it was made at. Saved again, the file is the
+// same.
+TEST(ProjectSlots, ChoicesOfOneNameComeBackToTheirPlaces) {
+  struct TCase {
+    const char* name;
+    double x;  // post 1 stands at 1.6, rib 1 at -1.566
+    TAddOnPanel panel;
+  };
+  const TCase cases[] = {{"TBV1", -1.566, TAddOnPanel::TopBeam},
+                         {"TBV1", 1.6, TAddOnPanel::TopBeam},
+                         {"TV1", 1.6, TAddOnPanel::Triangles}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.x));
+    TempDir dir;
+    TDesignFixture a;
+    SelectModel(a.shed, TBuildingType::Freestanding, 3);
+    a.shed.Regenerate(1);
+    TBTLRailingManager& m = a.railings;
+    int index = -1;
+    for (int i = 0; i < m.Count() && index < 0; ++i)
+      if (m.Slot(i)->Name == c.name && std::abs(m.Slot(i)->X - c.x) < 1e-6) index = i;
+    ASSERT_GE(index, 0);
+    ASSERT_TRUE(m.SwitchAt(index, c.panel));
+    const std::string path = dir.File("w5.quintrel");
+    ASSERT_TRUE(SaveProject(path, a.design));
+
+    TDesignFixture b;
+    ASSERT_TRUE(OpenProject(path, b.design));
+    std::vector<double> on;
+    for (int i = 0; i < b.railings.Count(); ++i) {
+      const TBTLRailing& slot = *b.railings.Slot(i);
+      if (slot.Active) on.push_back(slot.X);
+    }
+    ASSERT_EQ(on.size(), 1u);
+    EXPECT_NEAR(on[0], c.x, 1e-6);
+    EXPECT_EQ(b.Snapshot(), a.Snapshot());
+  }
 }
 
 // A design with values of its own, to see that a refused file changes none.
@@ -808,6 +704,31 @@ TEST(ProjectOpen, TimeAndDirectionSettleOnTheTimePageSliders) {
   EXPECT_EQ(f.site.azimuth, 33);
 }
 
+// The "AddBeams" box also lays a variant-3 roof's rafters densely. Only the
+// box is stored; the rafters must follow it when the file is opened in a
+// design whose rafters were sparse, and back the other way.
+TEST(ProjectRafters, TheAddBeamsBoxBringsTheDenseRaftersBack) {
+  auto rafters = [](const TBTLShed& shed) {
+    int count = 0;
+    for (int i = 0; i < shed.Geometry.Elements.Count(); ++i) count += shed.Geometry.Elements.Get(i)->Name == "CLX";
+    return count;
+  };
+  for (bool dense : {true, false}) {
+    TempDir dir;
+    TDesignFixture source;
+    SelectModel(source.shed, TBuildingType::Freestanding, 3);
+    source.shed.SetAddBeams(dense);
+    source.shed.Regenerate(1);
+    const std::string path = dir.File("rafters.quintrel");
+    ASSERT_TRUE(SaveProject(path, source.design));
+    TDesignFixture f;
+    f.shed.SetAddBeams(!dense);
+    ASSERT_TRUE(OpenProject(path, f.design));
+    EXPECT_EQ(f.shed.DenseRafters, dense ? 1 : 0);
+    EXPECT_EQ(rafters(f.shed), rafters(source.shed)) << (dense ? "dense" : "sparse");
+  }
+}
+
 TEST(ProjectPhotos, SevenPhotosWithTheirJpegCopiesComeBack) {
   TempDir dir;
   TDesignFixture source;
@@ -846,6 +767,45 @@ TEST(ProjectPhotos, SevenPhotosWithTheirJpegCopiesComeBack) {
   EXPECT_EQ(f.view.Distance, 12.0);
   EXPECT_EQ(f.photos.photoShown, 1);
   EXPECT_EQ(f.photos.photoMatching, 0);
+}
+
+// A photo's file name is stored in the file's own text encoding
+// (Windows-1250, '?' for a letter it lacks) and read back as it was stored.
+TEST(ProjectPhotos, FileNamesInAnyLanguageAreStoredInTheFilesEncoding) {
+  struct Case {
+    const char* utf8;    // the name on the disk
+    const char* stored;  // the text field's bytes
+  };
+  const Case cases[] = {
+      {"zdjęcie.jpg", "zdj\xEA" "cie.jpg"},
+      {"Łódź ogród.jpg", "\xA3\xF3" "d\x9F ogr\xF3" "d.jpg"},
+      {"Müller.jpg", "M\xFCller.jpg"},
+      {"фото 写真.jpg", "???? ??.jpg"},
+  };
+  TempDir dir;
+  TDesignFixture source;
+  for (const Case& c : cases) {
+    const std::string file = dir.File(c.utf8);
+    TImageExt image;
+    ASSERT_TRUE(image.AllocateFilled(8, 8, 0x808080u, 3));
+    ASSERT_TRUE(image.SaveImage(file, 90));
+    ASSERT_NE(source.photos.LoadPhoto(file, nullptr), nullptr);
+  }
+  const std::string path = dir.File("names.quintrel");
+  ASSERT_TRUE(SaveProject(path, source.design));
+
+  const Bytes content = ContentOf(path);
+  TDesignFixture f;
+  ASSERT_TRUE(OpenProject(path, f.design));
+  ASSERT_EQ(f.photos.Count(), 4);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(cases[i].utf8);
+    const std::string stored = cases[i].stored;
+    Bytes field = {static_cast<std::uint8_t>(stored.size()), 0, 0, 0};
+    field.insert(field.end(), stored.begin(), stored.end());
+    EXPECT_NE(std::search(content.begin(), content.end(), field.begin(), field.end()), content.end());
+    EXPECT_EQ(f.photos.Get(i)->Picture->Path, stored);
+  }
 }
 
 TEST(ProjectPhotos, OpeningReplacesThePhotosAndAFileWithoutNoneIsShown) {

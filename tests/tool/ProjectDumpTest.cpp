@@ -2,12 +2,14 @@
 // file order, and the reasons a file cannot be dumped.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Messages.h"
 #include "model/Colors.h"
 #include "model/RailingManager.h"
 #include "storage/AppData.h"
@@ -36,6 +38,12 @@ void WriteContainer(const std::string& path, const std::string& key, const std::
   ASSERT_TRUE(data.StartWriting(kProjectSignature));
   fill(data);
   ASSERT_TRUE(data.Finish());
+}
+
+// A file of `size` bytes that begins with `head`, the rest a hole.
+void Sparse(const std::string& path, const std::string& head, std::uintmax_t size) {
+  std::ofstream(path, std::ios::binary) << head;
+  std::filesystem::resize_file(path, size);
 }
 
 TEST(ProjectDump, CurrentVersionHasEveryFieldInFileOrder) {
@@ -188,6 +196,12 @@ TEST(ProjectDump, RefusedFilesGiveTheirReason) {
       {"version 0", version(0), "format version 0 is outside 1 to 403"},
       {"version 404", version(404), "format version 404 is outside 1 to 403"},
       {"cut short", version(403), "cut short at field 'osMajor'"},
+      // Sparse: neither is read beyond its first bytes.
+      {"4 GB of zeros", [](const std::string& path) { Sparse(path, "", std::uintmax_t{4} << 30); },
+       "not a project file (wrong signature)"},
+      {"4 GB behind the signature",
+       [](const std::string& path) { Sparse(path, std::string(kProjectSignature), std::uintmax_t{4} << 30); },
+       "too large for a project file (over 64 MiB)"},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -12,23 +12,29 @@ using raster::Affine;
 using raster::Paint;
 using raster::Path;
 
-void DrawEmblem(Canvas& canvas, double x, double y, double size, Rgba roof, Rgba posts) {
-  const double k = size / 48.0;
-  const Affine saved = canvas.transform;
-  canvas.transform = saved * Affine::Translate(x, y) * Affine::Scale(k);
+Path EmblemRoof() {
   constexpr double kPi = std::numbers::pi;
-  // Arched roof band.
   Path arch;
   arch.ArcTo(24, 30, 22, 20, kPi, 2 * kPi);
   arch.ArcTo(24, 30, 16.5, 14.5, 2 * kPi, kPi);
   arch.Close();
-  canvas.Fill(arch, roof);
-  // Posts and the ground line.
+  return arch;
+}
+
+Path EmblemFrame() {
   Path frame;
   frame.AddRoundRect(6.5, 29, 5, 16, 1);
   frame.AddRoundRect(36.5, 29, 5, 16, 1);
   frame.AddRoundRect(2, 44, 44, 3, 1.5);
-  canvas.Fill(frame, posts);
+  return frame;
+}
+
+void DrawEmblem(Canvas& canvas, double x, double y, double size, Rgba roof, Rgba posts) {
+  const double k = size / 48.0;
+  const Affine saved = canvas.transform;
+  canvas.transform = saved * Affine::Translate(x, y) * Affine::Scale(k);
+  canvas.Fill(EmblemRoof(), roof);
+  canvas.Fill(EmblemFrame(), posts);
   canvas.transform = saved;
 }
 

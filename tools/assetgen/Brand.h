@@ -9,6 +9,10 @@ namespace quintrel::assetgen {
 
 // The emblem (an arched carport roof over two posts) in the square (x, y, size).
 void DrawEmblem(Canvas& canvas, double x, double y, double size, Rgba roof, Rgba posts);
+// Its two parts in a 48 x 48 square: the arched roof band, and the posts with
+// the ground line (for drawings that fill them with more than a colour).
+raster::Path EmblemRoof();
+raster::Path EmblemFrame();
 
 enum class LogoStyle { OnDark, OnDarkHighlighted, OnLight };
 

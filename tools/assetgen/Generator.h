@@ -76,6 +76,8 @@ class Output {
   // Marks the last picture as a wrapping texture for the sheets.
   void MarkRepeating();
   void Binary(const std::string& name, std::string_view bytes);
+  // A vector picture, written as NAME.svg.
+  void Svg(const std::string& name, std::string_view text);
 
   const std::vector<SheetPicture>& Pictures() const { return pictures_; }
   // A kept picture by resource name (nullptr when not kept).
@@ -123,6 +125,9 @@ void MakeLogo(const Context& context, Output& output);
 void MakeSplash(const Context& context, Output& output);
 void MakeBitmapFont(const Context& context, Output& output);    // FONTA, FONTAD
 void MakeTextResources(const Context& context, Output& output);  // quote templates, licences
+// The desktop's icons of the program and its project files (not embedded:
+// the install rules put them into the icon theme).
+void MakeDesktopIcons(const Context& context, Output& output);
 
 // Review sheets of everything kept by `output`, written to `folder`.
 void WriteContactSheets(const Context& context, const Output& output, const std::string& folder);

@@ -100,4 +100,8 @@ void Output::Binary(const std::string& name, std::string_view bytes) {
   Write(name + ".bin", {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
 }
 
+void Output::Svg(const std::string& name, std::string_view text) {
+  Write(name + ".svg", {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
 }  // namespace quintrel::assetgen

@@ -58,6 +58,7 @@ std::string Template(const TemplateTexts& t) {
           ";border-bottom:4px solid " + blue + "\">",
       "   " + fieldset + t.orderInformation + "</b></legend>%CLIENT_INFO%</fieldset>",
       "   " + fieldset + t.constructionDetails + "</b></legend>%DETAILS%</fieldset>",
+      "   %SHADE%",
       "   " + fieldset + t.designPreview + "</b></legend><img src=\"cid:consprev\"></fieldset>",
       " </td></tr>",
       " <tr><td>" + std::string(t.closing) + "</td></tr>",

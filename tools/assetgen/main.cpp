@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         {"samples", MakeRoofSamples},      {"railings", MakeRailings}, {"footer", MakeFooterCaptions},
         {"materials", MakeMaterials},      {"panorama", MakePanorama}, {"arrows", MakeArrows},
         {"billboards", MakeBillboards},    {"logo", MakeLogo},         {"splash", MakeSplash},
-        {"font", MakeBitmapFont},          {"texts", MakeTextResources},
+        {"font", MakeBitmapFont},          {"texts", MakeTextResources}, {"desktopicons", MakeDesktopIcons},
     };
     for (const Family& family : families) {
       if (!only.empty() && only != family.name) continue;

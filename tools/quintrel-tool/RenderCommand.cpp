@@ -42,21 +42,6 @@ struct TRenderOptions {
   std::optional<int> TimeZone, Shadow, Ground, Panorama, Dimensions;
 };
 
-bool ParseSize(const std::string& text, int& width, int& height) {
-  const std::size_t x = text.find_first_of("xX");
-  if (x == std::string::npos) return false;
-  try {
-    std::size_t used = 0;
-    width = std::stoi(text.substr(0, x), &used);
-    if (used != x) return false;
-    height = std::stoi(text.substr(x + 1), &used);
-    if (used != text.size() - x - 1) return false;
-  } catch (...) {
-    return false;
-  }
-  return width >= 1 && height >= 1 && width <= kLargestSide && height <= kLargestSide;
-}
-
 // Applies the overrides; false, with the reason, for a value that cannot be.
 bool ApplyOverrides(const TRenderOptions& o, TViewState& view, TSiteValues& site, std::string& error) {
   for (const std::optional<double>* value :
@@ -161,14 +146,12 @@ int RenderWindow(TRenderOptions& o, int width, int height) {
 
 int RunRender(TRenderOptions& o) {
   int width = 0, height = 0;
-  if (!ParseSize(o.Size, width, height)) {
-    std::cerr << "quintrel-tool: --size must be WIDTHxHEIGHT with sides from 1 to " << kLargestSide << '\n';
-    return kBadUsage;
+  if (!ParseSize(o.Size, kLargestSide, width, height)) {
+    return Report(kBadUsage, "--size must be WIDTHxHEIGHT with sides from 1 to " + std::to_string(kLargestSide));
   }
   const ImageFileKind kind = ImageFileKindOf(o.Out);
   if (kind != ImageFileKind::Png && kind != ImageFileKind::Jpeg) {
-    std::cerr << "quintrel-tool: the output must be a .png or .jpg file\n";
-    return kBadUsage;
+    return Report(kBadUsage, "the output must be a .png or .jpg file");
   }
   InitLanguage("");
   SetInterfaceLanguage(o.Language);

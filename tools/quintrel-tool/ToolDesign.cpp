@@ -1,11 +1,15 @@
-// The loading of a design from a link or a project file.
+// The loading of a design from a link or a project file, and site photos
+// added to it.
 #include "tools/quintrel-tool/ToolDesign.h"
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "core/Text.h"
 #include "document/DesignLink.h"
+#include "imaging/ImageLibrary.h"
 #include "storage/Project.h"
 
 namespace quintrel {
@@ -40,6 +44,28 @@ bool LoadDesign(const TDesignSource& source, TDesignDocument& design, std::strin
 
 std::string CannotOpenProject(const std::string& path, const TReason& reason) {
   return "cannot open project file '" + path + "': " + reason.Text();
+}
+
+bool AddPhotos(const std::vector<std::string>& files, TDesignDocument& design, std::string& error) {
+  TBTLPhotoList& photos = design.Photos;
+  const std::size_t held = static_cast<std::size_t>(photos.Count());
+  if (held + files.size() > static_cast<std::size_t>(TBTLPhotoList::kMaxPhotos)) {
+    error = "a project holds at most " + std::to_string(TBTLPhotoList::kMaxPhotos) + " photos";
+    if (held > 0) error += " (the source has " + std::to_string(held) + ")";
+    return false;
+  }
+  for (const std::string& file : files) {
+    const std::string failure = "cannot read photo '" + file + "': ";
+    std::error_code code;
+    if (!std::filesystem::exists(file, code)) return error = failure + "no such file", false;
+    if (!std::filesystem::is_regular_file(file, code)) return error = failure + "not a file", false;
+    TResult read;
+    TBTLPhoto* photo = photos.LoadPhoto(file, nullptr, &read);
+    if (photo == nullptr || !read || !photo->HasJpegCopy())
+      return error = failure + "not a picture of a kind the program reads (" + PhotoFilePatterns() + ")", false;
+    photo->StorePose(design.View);
+  }
+  return true;
 }
 
 }  // namespace quintrel

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Result.h"
 #include "document/DesignDocument.h"
@@ -43,5 +44,12 @@ std::string CannotOpenProject(const std::string& path, const TReason& reason);
 // The link's text behind a leading "quintrel:" (any letter case), or the
 // whole text when it has none.
 std::string LinkBody(const std::string& link);
+
+// Adds site photos (UTF-8 paths) to the design as the program's "Match
+// photo" does, each posed at the design's current view. False, with the
+// reason in `error` (UTF-8, one line), when a file is missing, is no picture
+// of a kind the program reads, or the design would hold more than seven
+// photos; the photos before the failing one stay added.
+bool AddPhotos(const std::vector<std::string>& files, TDesignDocument& design, std::string& error);
 
 }  // namespace quintrel

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 
 #include "quote/Base128.h"
 
@@ -155,14 +157,26 @@ std::string StoreQuoteRequest(const std::string& store, const TCheckedRequest& r
   std::error_code failure;
   fs::create_directories(store, failure);
   fs::path folder;
-  for (int number = 1; number < 100000; ++number) {
-    char name[32];
-    std::snprintf(name, sizeof name, "request-%04d", number);
-    if (fs::create_directory(fs::path(store) / name, failure)) {
-      folder = fs::path(store) / name;
-      break;
+  // The search for a free number goes on from the last folder made in this
+  // store: started from 1 each time, every request tried all the numbers
+  // before it (a thousand requests in, that was most of a request's time).
+  // Only the choice of the folder is serialised; the files are written
+  // outside the lock.
+  static std::mutex nextMutex;
+  static std::map<std::string, long> nextNumber;
+  {
+    std::lock_guard lock(nextMutex);
+    long& next = nextNumber.try_emplace(store, 1).first->second;
+    for (long number = next; number < kLastRequestNumber; ++number) {
+      char name[32];
+      std::snprintf(name, sizeof name, "request-%04ld", number);
+      if (fs::create_directory(fs::path(store) / name, failure)) {
+        folder = fs::path(store) / name;
+        next = number + 1;
+        break;
+      }
+      if (failure) break;
     }
-    if (failure) break;
   }
   if (folder.empty()) {
     error = "no new folder can be made in '" + store + "'" + (failure ? ": " + failure.message() : "");

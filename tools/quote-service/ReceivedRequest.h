@@ -33,7 +33,11 @@ struct TCheckedRequest {
 // found, in English, in `error`.
 bool CheckQuoteRequest(std::vector<TReceivedPart> parts, TCheckedRequest& request, std::string& error);
 
-// Writes the request into a new folder "request-NNNN" under `store`:
+// Request folders are numbered from 1 up to this (at least four digits).
+inline constexpr long kLastRequestNumber = 100000000;
+
+// Writes the request into a new folder "request-NNNN" under `store`, the
+// first number free after the last one this service made there:
 // "data.html", "data2.html", "subject.txt", each file as "<part>-<file
 // name>" (the name reduced to letters, digits, '.', '-' and '_'), and
 // "request.json" listing every part in arrival order (name, size, and the

@@ -5,51 +5,26 @@
 #include <CLI/CLI.hpp>
 #include <httplib.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <csignal>
 #include <iostream>
 #include <mutex>
 #include <pthread.h>
+#include <sys/socket.h>
 #include <string>
 #include <thread>
 
+#include "tools/quote-service/QuoteHandler.h"
 #include "tools/quote-service/ReceivedRequest.h"
 
 namespace {
 
-using namespace quintrel::service;
-
-struct TServiceOptions {
-  std::string Host = "127.0.0.1";
-  int Port = 0;
-  std::string Store;
-  std::string Answer = "OK";
-  int Status = 200;
-  double StallSeconds = 0;
-};
-
-// Lets a stalled answer end early when the service is told to stop.
-struct TStopSignal {
-  std::mutex Mutex;
-  std::condition_variable Changed;
-  bool Stopping = false;
-
-  void Stall(double seconds) {
-    std::unique_lock lock(Mutex);
-    Changed.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return Stopping; });
-  }
-  bool IsStopping() {
-    std::lock_guard lock(Mutex);
-    return Stopping;
-  }
-  void Stop() {
-    {
-      std::lock_guard lock(Mutex);
-      Stopping = true;
-    }
-    Changed.notify_all();
-  }
+// The library listens with a backlog of 5 connections. A burst of clients
+// overflows that; the kernel then answers with SYN cookies, some of which
+// fail, and those clients' requests are reset and lost. Listening again on
+// the bound socket widens the backlog.
+class TServer final : public httplib::Server {
+ public:
+  bool WidenBacklog() { return ::listen(svr_sock_, SOMAXCONN) == 0; }
 };
 
 void Log(const std::string& line) {
@@ -61,6 +36,7 @@ void Log(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  using namespace quintrel::service;
   CLI::App app{"Reference quote service for Quintrel: stores each quote request and answers OK",
                "quintrel-quote-service"};
   TServiceOptions options;
@@ -76,6 +52,12 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(100, 599));
   app.add_option("--stall", options.StallSeconds, "seconds to wait before answering a request")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--max-size", options.MaxRequestMegabytes, "the largest request taken, in megabytes")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 4096));
+  app.add_option("--workers", options.Workers, "requests handled at the same time; more wait their turn")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 256));
   CLI11_PARSE(app, argc, argv);
 
   // The signals go to one waiting thread, which stops the server in order;
@@ -86,59 +68,20 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  httplib::Server server;
-  TStopSignal stop;
-  std::mutex storing;
-  server.set_payload_max_length(size_t{256} << 20);
-  server.Post(".*", [&](const httplib::Request& httpRequest, httplib::Response& response,
-                        const httplib::ContentReader& reader) {
-    if (!httpRequest.is_multipart_form_data()) {
-      response.status = 400;
-      response.set_content("not a multipart/form-data request", "text/plain");
-      Log("rejected: not multipart/form-data");
-      return;
-    }
-    std::vector<TReceivedPart> parts;
-    reader(
-        [&](const httplib::MultipartFormData& header) {
-          parts.push_back({header.name, header.filename, header.content_type, {}});
-          return true;
-        },
-        [&](const char* data, size_t length) {
-          parts.back().Content.append(data, length);
-          return true;
-        });
-    TCheckedRequest checked;
-    std::string error;
-    if (!CheckQuoteRequest(std::move(parts), checked, error)) {
-      response.status = 400;
-      response.set_content(error, "text/plain");
-      Log("rejected: " + error);
-      return;
-    }
-    std::string folder;
-    {
-      std::lock_guard lock(storing);
-      folder = StoreQuoteRequest(options.Store, checked, error);
-    }
-    if (folder.empty()) {
-      response.status = 500;
-      response.set_content(error, "text/plain");
-      Log("not stored: " + error);
-      return;
-    }
-    Log("stored: " + folder);
-    if (options.StallSeconds > 0) stop.Stall(options.StallSeconds);
-    response.status = options.Status;
-    response.set_content(options.Answer, "text/plain");
-  });
+  TServer server;
+  const std::string store = options.Store;
+  TQuoteHandler handler(
+      options,
+      [&store](const TCheckedRequest& request, std::string& error) { return StoreQuoteRequest(store, request, error); },
+      Log);
+  handler.Install(server);
 
   int port = options.Port;
   if (port == 0)
     port = server.bind_to_any_port(options.Host);
   else if (!server.bind_to_port(options.Host, port))
     port = -1;
-  if (port <= 0) {
+  if (port <= 0 || !server.WidenBacklog()) {
     std::cerr << "quintrel-quote-service: cannot listen on " << options.Host
               << (options.Port != 0 ? ":" + std::to_string(options.Port) : std::string()) << '\n';
     return 1;
@@ -148,12 +91,12 @@ int main(int argc, char** argv) {
   std::thread waiter([&] {
     int received = 0;
     sigwait(&stopSignals, &received);
-    stop.Stop();
+    handler.Stop();
     server.stop();
   });
   const bool clean = server.listen_after_bind();
   // The server may have ended by itself; wake the waiter so it can be joined.
-  if (!stop.IsStopping()) pthread_kill(waiter.native_handle(), SIGTERM);
+  if (!handler.Stopping()) pthread_kill(waiter.native_handle(), SIGTERM);
   waiter.join();
   return clean ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace quintrel::raster {
@@ -17,6 +18,16 @@ void ArcSegment(std::vector<Vec2>& out, double cx, double cy, double rx, double 
   out.push_back({cx + rx * (c0 - k * s0), cy + ry * (s0 + k * c0)});
   out.push_back({cx + rx * (c1 + k * s1), cy + ry * (s1 - k * c1)});
   out.push_back({cx + rx * c1, cy + ry * s1});
+}
+
+// A coordinate as SVG writes it: three decimals at most, no trailing zeros.
+void AppendNumber(std::string& out, double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", std::abs(value) < 0.0005 ? 0.0 : value);
+  std::string number(text);
+  number.erase(number.find_last_not_of('0') + 1);
+  if (number.back() == '.') number.pop_back();
+  out += number;
 }
 
 int SegmentsFor(double deviation, double tolerance) {
@@ -213,6 +224,32 @@ std::vector<std::vector<Vec2>> Path::Flatten(const Affine& transform, double tol
   }
   std::erase_if(contours, [](const std::vector<Vec2>& c) { return c.size() < 2; });
   return contours;
+}
+
+std::string Path::SvgData(const Affine& transform) const {
+  static constexpr char kLetters[] = {'M', 'L', 'Q', 'C', 'Z'};
+  std::string data;
+  Vec2 current{}, start{};
+  for (const Command& command : commands_) {
+    // Arcs and rounded corners begin with a line to where the path already is.
+    if (command.op == Op::Line && command.p[0].x == current.x && command.p[0].y == current.y) continue;
+    if (command.op == Op::Move) start = command.p[0];
+    current = command.op == Op::Close   ? start
+              : command.op == Op::Cubic ? command.p[2]
+              : command.op == Op::Quad  ? command.p[1]
+                                        : command.p[0];
+    if (!data.empty()) data += ' ';
+    data += kLetters[static_cast<int>(command.op)];
+    const int count = command.op == Op::Close ? 0 : command.op == Op::Cubic ? 3 : command.op == Op::Quad ? 2 : 1;
+    for (int i = 0; i < count; ++i) {
+      const Vec2 p = transform.Apply(command.p[i]);
+      data += ' ';
+      AppendNumber(data, p.x);
+      data += ' ';
+      AppendNumber(data, p.y);
+    }
+  }
+  return data;
 }
 
 void Path::Bounds(const Affine& transform, double& x0, double& y0, double& x1, double& y1) const {

@@ -3,6 +3,7 @@
 // known, so scaled drawing keeps them smooth.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "tools/assetgen/raster/Geometry.h"
@@ -42,6 +43,10 @@ class Path {
   // Closed polylines in device space, curves split finely enough that no
   // chord strays more than `tolerance` pixels from the curve.
   std::vector<std::vector<Vec2>> Flatten(const Affine& transform, double tolerance = 0.025) const;
+
+  // The outline as SVG path data ("M x y L … C … Z") after `transform`, curves
+  // kept as curves, coordinates to three decimals.
+  std::string SvgData(const Affine& transform = {}) const;
 
   // Bounds of the points (control points included) after `transform`.
   void Bounds(const Affine& transform, double& x0, double& y0, double& x1, double& y1) const;

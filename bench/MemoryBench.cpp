@@ -1,0 +1,158 @@
+// The program's resident memory over time: the design tool on an offscreen
+// surface, as the main window holds it, through 500 regenerations (the
+// width moved as its slider moves it, the lists rebuilt and a frame drawn)
+// and 50 photo cycles (a photo chosen in the dialog, loaded with its
+// texture and shown, then "Remove" pressed on the matching menu). A short
+// warm-up first fills the pools every run needs once. Reports the resident
+// set before and after and the growth, in megabytes; it should stay within
+// a few.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "designtool/DesignTool.h"
+#include "designtool/DesignToolHost.h"
+#include "i18n/Localisation.h"
+#include "imaging/ImageExt.h"
+#include "render/Graphics.h"
+#include "render/HeadlessRenderer.h"
+#include "render/Renderer.h"
+#include "ui/GLLayout.h"
+#include "ui/Panels.h"
+#include "ui/SyntheticInput.h"
+
+namespace quintrel {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 1024;
+constexpr int kRegenerations = 500;
+constexpr int kPhotoCycles = 50;
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+  return 0;
+}
+
+// The photo dialog always hands out the same picture: a site photo of a
+// common camera size with detail everywhere.
+class TPhotoDialogHost final : public TDesignToolHost {
+ public:
+  TPhotoDialogHost() {
+    path_ = (std::filesystem::temp_directory_path() / ("quintrel-memory-" + std::to_string(getpid()) + ".jpg")).string();
+    std::vector<std::uint8_t> pixels(std::size_t{2000} * 1500 * 3);
+    std::uint32_t noise = 7;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      noise = noise * 1664525u + 1013904223u;
+      pixels[i] = static_cast<std::uint8_t>(i / 3 % 2000 / 8 + (noise >> 27));
+    }
+    TImageExt picture;
+    picture.AdoptPixels(2000, 1500, 3, std::move(pixels));
+    picture.SaveImage(path_, 90);
+  }
+  ~TPhotoDialogHost() override { std::filesystem::remove(path_); }
+  bool ChoosePhotoFile(const std::string&, const std::string&, std::string& path) override {
+    path = path_;
+    return true;
+  }
+
+ private:
+  std::string path_;
+};
+
+struct TProgram {
+  std::unique_ptr<THeadlessRenderer> headless;
+  TPhotoDialogHost host;
+
+  bool Start(std::string& error) {
+    InitLanguage("");
+    headless = THeadlessRenderer::Create(kWidth, kHeight, error);
+    if (!headless) return false;
+    Panels = new TsPanels;
+    DesignTool = new TBuildingToolLayout(&host);
+    DesignTool->BuildInterface("", "PL");
+    Renderer->SetFrameClient(DesignTool);
+    DesignTool->SetFullScreen(true);
+    DesignTool->Resize(kWidth, kHeight);
+    DesignTool->AcceptStart();
+    return true;
+  }
+  ~TProgram() {
+    if (!headless) return;
+    Renderer->SetFrameClient(nullptr);
+    delete DesignTool;
+    DesignTool = nullptr;
+    delete Panels;
+    Panels = nullptr;
+  }
+
+  // The width slider let go at another width: the carport regenerates, its
+  // lists are compiled again and a frame is drawn.
+  void Regenerate(int n) {
+    TBTLShed& shed = DesignTool->document.Shed();
+    shed.Width = n % 2 == 0 ? 4.5 : 3.4;
+    DesignTool->ApplyChange(TChange::MainStructure);
+    Graphics->RebuildLists = 1;
+    RenderFrame();
+    Graphics->RebuildLists = 0;
+  }
+
+  // F2, the photo chosen, shown; then "Remove" on the matching menu.
+  bool PhotoCycle() {
+    DesignTool->AddPhoto();
+    RenderFrame();
+    if (DesignTool->document.Photos.Count() != 1) return false;
+    const TGLLayout* menu = DesignTool->FindLayout("PhotoMatchingMenu");
+    int x = 0, y = 0;
+    if (!menu || !ElementCentre(*menu, "Remove", x, y)) return false;
+    DesignTool->PointerDown(x, y, kLeftButton);
+    DesignTool->PointerUp(x, y, 0);
+    RenderFrame();
+    return DesignTool->document.Photos.Count() == 0;
+  }
+};
+
+void BM_ResidentMemoryOverTime(benchmark::State& state) {
+  TProgram program;
+  std::string error;
+  if (!program.Start(error)) {
+    state.SkipWithError(("no OpenGL context: " + error).c_str());
+    return;
+  }
+  double before = 0, afterRegenerations = 0, after = 0;
+  for (auto _ : state) {
+    for (int n = 0; n < 20; ++n) program.Regenerate(n);
+    for (int n = 0; n < 3; ++n) program.PhotoCycle();
+    before = ResidentMegabytes();
+    for (int n = 0; n < kRegenerations; ++n) program.Regenerate(n);
+    afterRegenerations = ResidentMegabytes();
+    for (int n = 0; n < kPhotoCycles; ++n) {
+      if (!program.PhotoCycle()) {
+        state.SkipWithError("a photo was not added and removed");
+        return;
+      }
+    }
+    after = ResidentMegabytes();
+  }
+  state.counters["start_MB"] = before;
+  state.counters["after_regenerations_MB"] = afterRegenerations;
+  state.counters["end_MB"] = after;
+  state.counters["growth_MB"] = after - before;
+  std::printf("resident: %.1f MB at the start, %.1f MB after %d regenerations, %.1f MB after %d photo cycles\n",
+              before, afterRegenerations, kRegenerations, after, kPhotoCycles);
+}
+BENCHMARK(BM_ResidentMemoryOverTime)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace quintrel
+
+BENCHMARK_MAIN();
