@@ -166,6 +166,7 @@ bool TMainF::CompositorPlacesWindows() { return QGuiApplication::platformName().
 // shutdown, while the shared objects exist.
 void TMainF::TimerTick() {
   if (!Graphics->Created) return;
+  DesignTool->ExpireLinkNote();
   if (AnimationMode > 0 && !DesignTool->document.Photos.photoShown) {
     const std::int64_t now = animationClock_ ? animationClock_() : clock_.elapsed();
     DesignTool->TurnView(animationPace_.Advance(now, AnimationMode));

@@ -111,6 +111,9 @@ class TMainF : public QWidget {
   void ToggleDiagnostics();
   void RebuildRailings();
   void SetTwoPosts();
+  void UndoStep();
+  void RedoStep();
+  void CopyDesignLink();
   void ShowNumericTest();
   void OpenProjectFile();
   void SaveProjectFile();

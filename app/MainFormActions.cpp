@@ -52,6 +52,10 @@ const TActionEntry kActions[] = {
     {"Action2", Qt::CTRL | Qt::Key_W, {}, [](TMainF& f) { f.RebuildRailings(); }},
     {"Action3", Qt::CTRL | Qt::Key_J, {}, [](TMainF& f) { f.SetTwoPosts(); }},
     {"Action4", Qt::CTRL | Qt::SHIFT | Qt::Key_N, {}, [](TMainF& f) { f.ShowNumericTest(); }},
+    // Ctrl+Z loads a photo; undo and redo take keys no other action has.
+    {"AUndo", Qt::ALT | Qt::Key_Backspace, {}, [](TMainF& f) { f.UndoStep(); }},
+    {"ARedo", Qt::CTRL | Qt::Key_Y, Qt::ALT | Qt::SHIFT | Qt::Key_Backspace, [](TMainF& f) { f.RedoStep(); }},
+    {"ACopyLink", Qt::CTRL | Qt::SHIFT | Qt::Key_L, {}, [](TMainF& f) { f.CopyDesignLink(); }},
     {"AOpen", Qt::CTRL | Qt::Key_O, {}, [](TMainF& f) { f.OpenProjectFile(); }},
     {"ASave", Qt::CTRL | Qt::Key_S, {}, [](TMainF& f) { f.SaveProjectFile(); }},
 };
@@ -93,9 +97,12 @@ void TMainF::CreateActions() {
     action->setShortcuts(shortcuts);
     action->setShortcutContext(Qt::WindowShortcut);
     const auto run = entry.Run;
-    // Nothing to act on before start-up has made the shared objects.
+    // Nothing to act on before start-up has made the shared objects;
+    // whatever an action changed of the design is one step.
     connect(action, &QAction::triggered, this, [this, run] {
-      if (DesignTool != nullptr) run(*this);
+      if (DesignTool == nullptr) return;
+      run(*this);
+      if (DesignTool != nullptr) DesignTool->NoteStep();
     });
     addAction(action);
     actions_.push_back(action);
@@ -178,6 +185,18 @@ void TMainF::SetTwoPosts() {
 }
 
 void TMainF::ShowNumericTest() { coprocForm_->ShowNumericTest(); }
+
+void TMainF::UndoStep() {
+  DesignTool->Undo();
+}
+
+void TMainF::RedoStep() {
+  DesignTool->Redo();
+}
+
+void TMainF::CopyDesignLink() {
+  DesignTool->CopyDesignLink();
+}
 
 void TMainF::OpenProjectFile() {
   const std::string path = chooser_->ChooseProjectToOpen();

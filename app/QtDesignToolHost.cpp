@@ -2,7 +2,9 @@
 #include "app/QtDesignToolHost.h"
 
 #include <QCursor>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 
 #include "app/MainForm.h"
 #include "app/ViewWidget.h"
@@ -58,6 +60,10 @@ void TQtDesignToolHost::SetPointerShape(TPointerShape shape) {
 }
 
 std::uint32_t TQtDesignToolHost::TickCount() const { return window_.TickCount(); }
+
+void TQtDesignToolHost::CopyToClipboard(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
 
 bool TQtDesignToolHost::ChoosePhotoFile(const std::string& title, const std::string& filter, std::string& path) {
   const QString chosen =

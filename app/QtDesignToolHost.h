@@ -29,6 +29,7 @@ class TQtDesignToolHost final : public TDesignToolHost {
   bool ClientSize(int& width, int& height) const override;
   void SetPointerShape(TPointerShape shape) override;
   std::uint32_t TickCount() const override;
+  void CopyToClipboard(const std::string& text) override;
   bool ChoosePhotoFile(const std::string& title, const std::string& filter, std::string& path) override;
   void ShowCustomerForm(const std::string& name, const std::string& mail) override;
   void TranslateCustomerForm() override;

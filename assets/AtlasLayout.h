@@ -52,6 +52,8 @@ inline constexpr AtlasPart kMainAtlasParts[] = {
     {"AddPhoto", {136, 378, 132, 33}, Sharing::PerLanguage, "WPASUJ ZDJĘCIE"},
     {"Options", {136, 344, 85, 33}, Sharing::PerLanguage, "Opcje"},
     {"Measure", {272, 68, 66, 33}, Sharing::Shared, ""},
+    {"Undo", {744, 394, 58, 33}, Sharing::PerLanguage, "Cofnij"},
+    {"Redo", {804, 394, 58, 33}, Sharing::PerLanguage, "Ponów"},
     // Photo-matching menu
     {"Translate", {640, 0, 135, 81}, Sharing::PerLanguage, "Przesuwanie"},
     {"Rotate", {640, 82, 135, 81}, Sharing::PerLanguage, "Obrót"},

@@ -81,6 +81,9 @@ void TBuildingToolLayout::BuildInterface(std::string_view argument, std::string_
     ApplyChange(TChange::MainStructure);
     RefreshTypePage();
   }
+  // The start-up design: nothing to undo.
+  history.Reset(SyncedDocument().Inputs());
+  RefreshStepButtons();
 }
 
 void TBuildingToolLayout::DesignReplaced() {
@@ -109,6 +112,8 @@ void TBuildingToolLayout::DesignReplaced() {
   RefreshMainMenu();
   RenderFrame(Lists::Rebuild);
   ProjectView();
+  // A project opened or a link applied is one step.
+  NoteStep();
 }
 
 void TBuildingToolLayout::AddPhoto() {

@@ -26,6 +26,7 @@
 #include "designtool/ValueEntry.h"
 #include "designtool/WindowChrome.h"
 #include "document/DesignDocument.h"
+#include "document/DesignHistory.h"
 #include "model/AddOnPanel.h"
 #include "model/BuildingObserver.h"
 #include "render/FrameClient.h"
@@ -229,6 +230,26 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   // camera of the last frame (after the camera moved).
   void ProjectView();
 
+  // --- Undo and redo (UndoRedo.cpp). After every pointer release, wheel
+  // turn, key action, accepted value and replaced design: a design that
+  // differs from the one after the last step is a new step.
+  void NoteStep();
+  // The design before the last step, or after the step undone last: the
+  // carport regenerates once, the pages show it; camera, photo poses and
+  // customer data stay. Nothing happens when there is no such step.
+  void Undo();
+  void Redo();
+  // The two buttons beside the main menu are greyed without a step.
+  void RefreshStepButtons();
+  // The current design's link ("quintrel:..."), and the same to the
+  // clipboard with a short confirmation in the interface language.
+  std::string DesignLink();
+  void CopyDesignLink();
+  // The confirmation goes after a few seconds (the frame timer asks).
+  void ExpireLinkNote();
+  // The quote panel's link entry in the interface language.
+  void RefreshLinkEntry(TGLLayout* quote);
+
   // --- What the pointer and the drawing read.
   // The drawing surface and the 3D viewport, from `Graphics`.
   TSurface Surface() const;
@@ -288,6 +309,8 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   TCornerMatching cornerMatching{*this};
   // The arrow tiles that move the wall-side posts.
   TBTLControllers handles;
+  // The designs between the customer's steps.
+  TDesignHistory history;
   // The "Time" page's shade of the parking area.
   TShadeReport shadeReport;
 
@@ -316,7 +339,13 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   void FillQuad(double left, double top, double right, double bottom, TColor4 color);
   TGLTexture* PlainTexture();
 
+  // Undo and redo: the design of a step shown as after opening a project.
+  void RestoreStep(const TDesignInputs* step);
+  void ShowRestoredDesign();
+
   TDesignToolHost* host_;
+  std::uint32_t linkCopiedAt_ = 0;
+  bool linkNoteShown_ = false;
   // The colour each swatch of the colour page shows; null when unused.
   std::array<TBTLColor*, kSwatchCount> swatchColors_{};
   TBuildingDrawer drawer_;

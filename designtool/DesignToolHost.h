@@ -47,6 +47,9 @@ class TDesignToolHost {
   // after a dialog closed read it).
   virtual std::uint32_t TickCount() const { return 0; }
 
+  // Puts the text (ASCII) on the system clipboard.
+  virtual void CopyToClipboard(const std::string& text) {}
+
   // A photo file chosen by the customer (UTF-8 path); false when cancelled.
   // `title` and `filter` are already translated (Windows-1250).
   virtual bool ChoosePhotoFile(const std::string& title, const std::string& filter, std::string& path) {

@@ -132,6 +132,7 @@ TGLLayout* BuildMainMenu(TBuildingToolLayout& tool) {
   AddMenuButton(tool, *menu, "Measure", M - 205, 5, 66, 33, 272, 68, atlas,
                 [](TBuildingToolLayout& t, TGLButton*) { OnMeasureClick(t); });
   menu->AddText("BType", 240, 5, 1.2, 255, 255, 100, 200);
+  AddStepButtons(tool, *menu, atlas);
   menu->OnRefresh = [&tool](TGLLayout*) { tool.RefreshMainMenu(); };
   return menu;
 }
@@ -271,6 +272,7 @@ TGLLayout* BuildQuotePanel(TBuildingToolLayout& tool, int H) {
   panel->AddButton("", 80, 60, 320, 80, 0, 0, nullptr)->OnClickFn = [&tool](TGLButton*) {
     tool.OpenCustomerForm();
   };
+  AddCopyLinkEntry(tool, *panel);
   panel->OnRefresh = [&tool](TGLLayout* quote) { tool.RefreshQuote(quote); };
   tool.RefreshQuote(panel);
   return panel;
@@ -410,6 +412,7 @@ void TBuildingToolLayout::RefreshQuote(TGLLayout* quote) {
   }
   quote->SetCaption("TF", Translate("dla"));
   quote->SetCaption("AFQ", Translate("Zapytanie o wycen\xEA")); // Zapytanie o wycenę
+  RefreshLinkEntry(quote);
   // The mounting chosen on the customer form is part of the estimate.
   RefreshEstimate();
 }

@@ -78,19 +78,26 @@ bool TBuildingToolLayout::HandlePointer(const TPointerEvent& event) {
   int x = event.X;
   int y = event.Y;
   ConvertPointer(x, y);
+  // A drag is one step: the design is compared when the button comes up,
+  // never while it moves.
+  bool taken = false;
   switch (event.Action) {
     case TPointerAction::Down:
       return PointerDown(x, y, event.Shift);
     case TPointerAction::Move:
       return PointerMove(x, y, event.Shift);
     case TPointerAction::Up:
-      return PointerUp(x, y, event.Shift);
+      taken = PointerUp(x, y, event.Shift);
+      break;
     case TPointerAction::Wheel:
-      return Wheel(event.WheelDelta, x, y);
+      taken = Wheel(event.WheelDelta, x, y);
+      break;
     case TPointerAction::DoubleClick:
-      return DoubleClick(x, y);
+      taken = DoubleClick(x, y);
+      break;
   }
-  return false;
+  NoteStep();
+  return taken;
 }
 
 void TBuildingToolLayout::ConvertPointer(int& x, int& y) const {

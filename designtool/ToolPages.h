@@ -32,6 +32,11 @@ TGLTexture* IconAtlas();
 // A scene texture of the renderer (railing pictures, roof samples, flags).
 TGLTexture* RendererTexture(int index);
 
+// --- The undo and redo buttons of the main menu and the quote panel's
+// entry that copies the design link.
+void AddStepButtons(TBuildingToolLayout& tool, TGLLayout& menu, TGLTexture* atlas);
+void AddCopyLinkEntry(TBuildingToolLayout& tool, TGLLayout& quote);
+
 // --- Layouts: a new layout appended to the tool's list of all layouts.
 TGLLayout* AddLayout(TBuildingToolLayout& tool, std::string_view name, double x, double y, double w, double h);
 // The background panel every page starts with, in the panel colour.

@@ -135,7 +135,12 @@ int TValueEntry::FieldIndex(const TBuildingParam& param) const {
 void TValueEntry::Show(const std::string& button, TValueEntryTexts texts) {
   requester_ = button;
   texts_ = std::move(texts);
-  tool_.Host()->ShowValueEntry(texts_, [this](const std::string& typed) { return AcceptValue(typed); });
+  // The dialog does not wait: an accepted value is a step of its own.
+  tool_.Host()->ShowValueEntry(texts_, [this](const std::string& typed) {
+    const bool taken = AcceptValue(typed);
+    if (taken) tool_.NoteStep();
+    return taken;
+  });
 }
 
 bool TValueEntry::AcceptValue(const std::string& typed) {

@@ -3,13 +3,18 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Text.h"
 #include "document/DesignLink.h"
+#include "document/LinkValues.h"
 #include "document/RoofTints.h"
 #include "model/BuildingParams.h"
+#include "model/ColorSlots.h"
+#include "model/RailingManager.h"
 
 namespace quintrel {
 namespace {
@@ -27,6 +32,9 @@ constexpr TLinkModel kLinkModels[] = {
     {"P3", TBuildingType::SemiDetached, 0, 1, false}, {"W3", TBuildingType::Freestanding, 0, 0, true},
     {"W4", TBuildingType::Freestanding, 1, 0, true},  {"M5", TBuildingType::Modular, 0, 0, true},
     {"M6", TBuildingType::Modular, 1, 0, true},
+    // The third variants of the other two types, which the first links
+    // could not name.
+    {"W5", TBuildingType::Freestanding, 0, 1, true},  {"M7", TBuildingType::Modular, 0, 1, true},
 };
 
 // Items after the first that a link may carry.
@@ -122,7 +130,139 @@ void SetCameraAngle(double& field, std::string_view value) {
   if (std::isfinite(number)) field = std::fmod(number, 360.0);
 }
 
-void ApplyItem(TDesignDocument& design, const std::string& key, const std::string& value) {
+
+// --- Items that carry a design exactly ("P", "C", "A", "SITE"); a reader
+// without them skips them as unknown keys.
+
+// The parameter of that name in any letter case, or null.
+const TBuildingParam* FindParamAnyCase(std::string_view name) {
+  for (const TBuildingParam& param : BuildingParams())
+    if (Upper(param.Name) == name) return &param;
+  return nullptr;
+}
+
+// Fields whose controls' range follows other fields may lie outside it in a
+// sound design (a link that set only the width keeps the wall offset the
+// model had), so a link holds them only within what the generators take.
+struct TLooseRange {
+  const char* Name;
+  double Min, Max;
+};
+constexpr TLooseRange kLooseRanges[] = {
+    {"WallOffset", -20.0, 20.0},
+    {"PostCount", 2, TBuildingFields::ArrayCount},
+};
+
+const TLooseRange* FindLooseRange(std::string_view name) {
+  for (const TLooseRange& range : kLooseRanges)
+    if (name == range.Name) return &range;
+  return nullptr;
+}
+
+// "NAME:value;NAME:v1/v2/..": fields as they are, without ties; an entry
+// that does not read changes nothing. Afterwards every bounded field is
+// held within the range of the parameter table (see kLooseRanges for the
+// ranges that follow other fields), so a typed link can't ask the
+// generators for a carport they were never made for.
+void SetBuildingFields(TBTLShed& shed, std::string_view value) {
+  for (const std::string_view entry : SplitAt(value, ';')) {
+    const std::size_t colon = entry.find(':');
+    if (colon == std::string_view::npos) continue;
+    const TBuildingParam* param = FindParamAnyCase(entry.substr(0, colon));
+    if (!param || param->Derived || IsTextParam(*param)) continue;
+    const std::vector<std::string_view> numbers = SplitAt(entry.substr(colon + 1), '/');
+    if (static_cast<int>(numbers.size()) > ParamSize(*param)) continue;
+    std::vector<double> values(static_cast<std::size_t>(ParamSize(*param)), 0.0);
+    bool read = true;
+    for (std::size_t i = 0; i < numbers.size(); ++i) read = read && ParseExactNumber(numbers[i], values[i]);
+    if (!read) continue;
+    for (std::size_t i = 0; i < values.size(); ++i) SetParamValue(shed, *param, values[i], static_cast<int>(i));
+  }
+  for (const TBuildingParam& param : BuildingParams()) {
+    if (param.Derived || IsTextParam(param) || !HasParamRange(param)) continue;
+    TParamRange range = ParamRange(param, shed);
+    if (param.DynamicRange) {
+      const TLooseRange* loose = FindLooseRange(param.Name);
+      if (!loose) continue;
+      range = {loose->Min, loose->Max};
+    }
+    for (int i = 0; i < ParamSize(param); ++i) {
+      const double v = ParamValue(shed, param, i);
+      const double held = std::clamp(v, range.Min, range.Max);
+      if (held != v) SetParamValue(shed, param, held, i);
+    }
+  }
+}
+
+// "roof;beams;flashing;guttering;sides", each the stored name percent-encoded
+// (empty: no colour). A name the catalogue lacks leaves that colour.
+void SetColorChoices(TDesignDocument& design, std::string_view raw) {
+  const std::vector<std::string_view> names = SplitAt(raw, ';');
+  static constexpr int kSlots[] = {kRoofTopSlot, kBeamsSlot, kFlashingSlot, kGutteringSlot, kSidesSlot};
+  if (names.size() != std::size(kSlots)) return;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::string name;
+    if (!PercentDecoded(names[i], name)) continue;
+    if (name.empty()) {
+      design.Colors().Slot(kSlots[i])->Current = nullptr;
+    } else if (TBTLColor* color = design.Catalog().FindStoredColor(name)) {
+      design.Colors().Slot(kSlots[i])->Current = color;
+    }
+  }
+}
+
+// "style;angle;slots": applied after the regeneration has declared the
+// slots, one character per slot in declaration order (a digit: that add-on,
+// off; a letter from 'A': that add-on, on). Slots beyond the text keep their
+// choice; a text that does not read changes nothing.
+void ApplyAddOns(TBTLShed& shed, std::string_view value) {
+  if (!shed.AddOns) return;
+  const std::vector<std::string_view> parts = SplitAt(value, ';');
+  if (parts.size() != 3) return;
+  std::int64_t style = 0;
+  double angle = 0;
+  if (!ParseWhole(parts[0], style) || !ParseExactNumber(parts[1], angle) || angle < 0 || angle > 90) return;
+  TAddOnChoices choices = shed.AddOns->Choices();
+  choices.RailingStyle = static_cast<int>(style);
+  choices.BlindsAngle = angle;
+  const std::string_view codes = parts[2];
+  constexpr int kLastCode = static_cast<int>(TAddOnCode::RearBeam);
+  for (std::size_t i = 0; i < codes.size() && i < choices.Slots.size(); ++i) {
+    const char ch = codes[i];
+    TRailingRecord& slot = choices.Slots[i];
+    if (ch >= '0' && ch <= '0' + kLastCode) {
+      slot.Code = static_cast<TAddOnCode>(ch - '0');
+      slot.Active = 0;
+    } else if (ch >= 'A' && ch <= 'A' + kLastCode) {
+      slot.Code = static_cast<TAddOnCode>(ch - 'A');
+      slot.Active = 1;
+    }
+  }
+  shed.AddOns->Restore(choices);
+}
+
+// "latitude;longitude;timeZone;dateTime;azimuth;pavement;city": each value
+// that reads and lies within its range is taken.
+void SetSite(TDesignDocument& design, std::string_view raw) {
+  const std::vector<std::string_view> parts = SplitAt(raw, ';');
+  if (parts.size() != 7) return;
+  TSiteValues& site = design.Site;
+  double number = 0;
+  std::int64_t whole = 0;
+  if (ParseExactNumber(parts[0], number) && number >= -90 && number <= 90) site.latitude = number;
+  if (ParseExactNumber(parts[1], number) && number >= -180 && number <= 180) site.longitude = number;
+  if (ParseWhole(parts[2], whole) && whole >= -14 && whole <= 14) site.timeZone = static_cast<std::int32_t>(whole);
+  if (ParseExactNumber(parts[3], number) && number >= kFirstDayNumber && number < kLastDayNumber + 1)
+    site.SetDateTime(number);
+  if (ParseExactNumber(parts[4], number) && number >= kAzimuthSliderMin && number <= kAzimuthSliderMax)
+    site.azimuth = number;
+  if (parts[5] == "0" || parts[5] == "1") design.View.ShowPavement = parts[5] == "1";
+  std::string city;
+  if (PercentDecoded(parts[6], city) && city.size() <= 200) site.cityName = city;
+}
+
+void ApplyItem(TDesignDocument& design, const std::string& key, const std::string& value, std::string_view raw,
+               std::optional<std::string>& addOns) {
   TBTLShed& shed = design.Shed();
   TViewState& view = design.View;
   if (key == "W") return (void)SetLength(shed, "Width", value);
@@ -187,6 +327,13 @@ void ApplyItem(TDesignDocument& design, const std::string& key, const std::strin
   if (key == "KK") return SetColor(design, "Beams", value);
   if (key == "KR") return SetColor(design, "Guttering", value);
   if (key == "KD") return SetRoofTint(design, value);
+  if (key == "P") return SetBuildingFields(shed, value);
+  if (key == "C") return SetColorChoices(design, raw);
+  if (key == "SITE") return SetSite(design, raw);
+  if (key == "A") {
+    addOns = value;
+    return;
+  }
   // The eye stays between the wheel's nearest and farthest distance from
   // the point looked at, and no farther than that from it on any axis.
   constexpr double kFar = kMaxViewDistance;
@@ -199,7 +346,7 @@ void ApplyItem(TDesignDocument& design, const std::string& key, const std::strin
 
 }  // namespace
 
-void ApplyDesignLinkFields(std::string_view text, TDesignDocument& design) {
+std::optional<std::string> ApplyDesignLinkFields(std::string_view text, TDesignDocument& design) {
   TBTLShed& shed = design.Shed();
 
   // The model is chosen as on the type page: the variant bytes first, then
@@ -214,19 +361,31 @@ void ApplyDesignLinkFields(std::string_view text, TDesignDocument& design) {
     break;
   }
 
+  std::optional<std::string> addOns;
   for (int n = 1; n < kLastItem; ++n) {
-    const std::string item = Upper(Trim(Field(text, ',', n)));
+    // Keys and most values are read in capitals; names keep their letters.
+    const std::string field = Field(text, ',', n);
+    const std::string_view raw = Trim(field);
+    const std::string item = Upper(raw);
     if (item.empty()) break;
     const std::size_t equals = item.find('=');
     if (equals == std::string::npos || equals == 0 || equals + 1 == item.size()) continue;
-    ApplyItem(design, item.substr(0, equals), item.substr(equals + 1));
+    ApplyItem(design, item.substr(0, equals), item.substr(equals + 1), raw.substr(equals + 1), addOns);
   }
+  return addOns;
 }
 
 void ApplyDesignLink(std::string_view text, TDesignDocument& design) {
-  ApplyDesignLinkFields(text, design);
-  AlignRoofTints(design.Catalog(), design.Colors(), design.Shed().Covering);
-  design.Shed().Regenerate();
+  const std::optional<std::string> addOns = ApplyDesignLinkFields(text, design);
+  TBTLShed& shed = design.Shed();
+  AlignRoofTints(design.Catalog(), design.Colors(), shed.Covering);
+  shed.Regenerate();
+  // The add-on slots exist once the carport has been regenerated with its
+  // final fields; their choices then need one more regeneration.
+  if (addOns && shed.AddOns) {
+    ApplyAddOns(shed, *addOns);
+    shed.Regenerate();
+  }
 }
 
 }  // namespace quintrel

@@ -2,6 +2,8 @@
 // the command line behind "quintrel:", applied to a design.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "document/DesignDocument.h"
@@ -13,7 +15,9 @@ namespace quintrel {
 // follows the covering afterwards.
 void ApplyDesignLink(std::string_view text, TDesignDocument& design);
 // Its first part: the model and the items written into the design's fields,
-// before the roof tints follow and the carport regenerates.
-void ApplyDesignLinkFields(std::string_view text, TDesignDocument& design);
+// before the roof tints follow and the carport regenerates. Returns the
+// add-on choices ("A") when the link has them: they apply only once a
+// regeneration has declared the slots.
+std::optional<std::string> ApplyDesignLinkFields(std::string_view text, TDesignDocument& design);
 
 }  // namespace quintrel

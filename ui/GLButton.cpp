@@ -16,6 +16,8 @@ void TGLButton::Click() {
 bool TGLButton::MouseDown(int x, int y, TShiftState shift) {
   Pressed = false;
   if (!Visible || !Bounds().Contains(x, y)) return false;
+  // A greyed button still takes its press, so nothing behind it gets one.
+  if (Greyed) return true;
   Pressed = true;
   Click();
   return true;

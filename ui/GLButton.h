@@ -7,6 +7,7 @@
 //   event  condition            result  effect
 //   Down   invisible            false   Pressed cleared
 //   Down   outside              false   Pressed cleared
+//   Down   inside, greyed       true    Pressed cleared; no handler runs
 //   Down   inside               true    Pressed set; OnClick, then OnClickFn
 //   Move   any                  -       LastX, LastY = x, y; Hover cleared
 //   Move   invisible / outside  false   -
@@ -15,7 +16,7 @@
 //   Up     any                  inside  Pressed cleared (true only when
 //                                       visible and inside)
 //
-// Selected and EditMarker are set by the design tool, never by events.
+// Selected, EditMarker and Greyed are set by the design tool, never by events.
 #pragma once
 
 #include <functional>
@@ -45,6 +46,7 @@ class TGLButton : public TGLObject {
   bool Selected = false;
   bool Hover = false;
   bool EditMarker = false;  // the value behind the button can be typed in
+  bool Greyed = false;      // shown dim and not pressable: nothing to do now
 
   // Hit area, picture and selection background, relative to the owner.
   TRect Bounds() const override { return {X, Y, W, H}; }

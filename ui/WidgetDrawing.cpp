@@ -115,7 +115,9 @@ void TGLButton::Draw() {
     const assets::Rect& src = kSelectionBackgroundPicture;
     Renderer->BlitScaled(r.X, r.Y, src.x, CurrentAtlas(), src.h, src.w, r.H, r.W, src.y);
   }
-  if (Selected)
+  if (Greyed)
+    glColor4d(0.5, 0.5, 0.5, 0.45);
+  else if (Selected)
     glColor4d(1, 1, 0, 1);
   else if (Hover)
     glColor4d(1, 0.5, 0, 1);

@@ -52,7 +52,7 @@ TEST_F(PointerTest, APressOnAMenuButtonNeverReachesTheScene) {
   EXPECT_TRUE(tool_->PointerDown(page.OffsetX() + 510, page.OffsetY() + 225, kLeftButton));
   EXPECT_EQ(tool_->dragged, 1);
 
-  tool_->PointerDown(400, 30, kLeftButton);  // the open view
+  tool_->PointerDown(400, 60, kLeftButton);  // the open view, under the top row of buttons
   EXPECT_EQ(tool_->dragged, 0);
 }
 
@@ -76,10 +76,10 @@ TEST_F(PointerTest, ThePostPagesKeepTheZoom) {
   tool_->SetLayoutItem("Dimensions", "BeamsDim");
   tool_->RefreshMainMenu();
   const double distance = graphics_.Distance;
-  Drag(400, 30, 400, 10, kLeftButton | kRightButton);
+  Drag(400, 60, 400, 40, kLeftButton | kRightButton);
   EXPECT_DOUBLE_EQ(graphics_.Distance, distance);
   const double angle = graphics_.Rig->Angle;
-  Drag(400, 30, 390, 30, kLeftButton);
+  Drag(400, 60, 390, 60, kLeftButton);
   EXPECT_NE(graphics_.Rig->Angle, angle);
 }
 

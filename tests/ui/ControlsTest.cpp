@@ -31,6 +31,7 @@ TEST(ButtonTest, WalksItsTable) {
     bool visible;
     bool taken, pressed, hover;
     int clicks;
+    bool greyed = false;
   };
   // A 40 x 20 button at (10, 10); the border counts as inside.
   constexpr Step kWalk[] = {
@@ -44,6 +45,10 @@ TEST(ButtonTest, WalksItsTable) {
       {"hidden: press", Event::Down, 20, 20, false, false, false, false, 2},
       {"hidden: hover", Event::Move, 20, 20, false, false, false, false, 2},
       {"hidden: release", Event::Up, 20, 20, false, false, false, false, 2},
+      {"greyed: press inside is taken, no click", Event::Down, 20, 20, true, true, false, false, 2, true},
+      {"greyed: release", Event::Up, 20, 20, true, true, false, false, 2, true},
+      {"greyed: press outside", Event::Down, 5, 15, true, false, false, false, 2, true},
+      {"no longer greyed: press clicks", Event::Down, 20, 20, true, true, true, false, 3},
   };
   TGLLayout layout("L");
   TGLButton* button = layout.AddButton("B", 10, 10, 40, 20, 0, 0, nullptr);
@@ -53,6 +58,7 @@ TEST(ButtonTest, WalksItsTable) {
   for (const Step& step : kWalk) {
     SCOPED_TRACE(step.what);
     button->Visible = step.visible;
+    button->Greyed = step.greyed;
     EXPECT_EQ(Send(*button, step.event, step.x, step.y, kLeftButton), step.taken);
     EXPECT_EQ(button->Pressed, step.pressed);
     EXPECT_EQ(button->Hover, step.hover);

@@ -509,6 +509,26 @@ void DrawIcon(Canvas& canvas, Icon icon, double x, double y, double size, Rgba i
     case Icon::Droplet:
       Droplet(pen, 24, 30, 13);
       break;
+    case Icon::Undo: {
+      // A hook turning back to the left: the step goes back.
+      Path p;
+      p.MoveTo(16, 17).LineTo(28, 17);
+      p.ArcTo(28, 28, 11, 11, -0.5 * kPi, 0.5 * kPi);
+      p.LineTo(18, 39);
+      pen.StrokePath(p, 4);
+      pen.Arrowhead({5, 17}, {21, 17}, 12, 8);
+      break;
+    }
+    case Icon::Redo: {
+      // The same hook mirrored: the step comes again.
+      Path p;
+      p.MoveTo(32, 17).LineTo(20, 17);
+      p.ArcTo(20, 28, 11, 11, 1.5 * kPi, 0.5 * kPi);
+      p.LineTo(30, 39);
+      pen.StrokePath(p, 4);
+      pen.Arrowhead({43, 17}, {27, 17}, 12, 8);
+      break;
+    }
   }
   canvas.Draw(layer, lx0, ly0);
 }

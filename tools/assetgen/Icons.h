@@ -10,7 +10,7 @@ enum class Icon {
   Carport, Dimensions, Roof, Palette, Plus, PriceTag, Camera, Gear, Tape, Move, Rotate, Zoom, Tick, Back, Trash,
   Close, Envelope, MainDimensions, PostPositions, RoofCovering, TimberFrame, Gutter, Flashing, WallPosts, SideWall,
   Landscape, SunClock, MouseLeft, MouseRight, MouseWheel, MouseClick, Keyboard, Pencil, PhotoFit, Balustrade,
-  Louvres, WingPanel, TopBeam, Pillar, Triangle, Minimise, Window, Info, Droplet,
+  Louvres, WingPanel, TopBeam, Pillar, Triangle, Minimise, Window, Info, Droplet, Undo, Redo,
 };
 
 // Draws `icon` into the square (x, y, size) of the canvas's drawing units in

@@ -38,6 +38,8 @@ constexpr FaceDesign kFaces[] = {
     {"AddPhoto", Icon::Camera, 3},
     {"Options", Icon::Gear, 3},
     {"Measure", Icon::Tape},
+    {"Undo", Icon::Undo, 8},
+    {"Redo", Icon::Redo, 8},
     {"Translate", Icon::Move, 4},
     {"Rotate", Icon::Rotate, 4},
     {"Scale", Icon::Zoom, 4},

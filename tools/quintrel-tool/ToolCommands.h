@@ -83,6 +83,7 @@ TToolCommand AddRenderCommand(CLI::App& app);
 TToolCommand AddQuoteCommand(CLI::App& app);
 TToolCommand AddSunCommand(CLI::App& app);
 TToolCommand AddSendCommand(CLI::App& app);
+TToolCommand AddLinkCommand(CLI::App& app);
 TToolCommand AddShadeCommand(CLI::App& app);
 TToolCommand AddBomCommand(CLI::App& app);
 TToolCommand AddMatchCommand(CLI::App& app);

@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
   commands.push_back(AddQuoteCommand(app));
   commands.push_back(AddSunCommand(app));
   commands.push_back(AddSendCommand(app));
+  commands.push_back(AddLinkCommand(app));
   commands.push_back(AddShadeCommand(app));
   commands.push_back(AddBomCommand(app));
   commands.push_back(AddMatchCommand(app));
