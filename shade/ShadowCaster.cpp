@@ -535,6 +535,26 @@ std::optional<double> TShadowCaster::ShadedShare(const TSunDirection& sun, const
   return std::clamp((whole - UncoveredShade(coverage, pieces, united)) / whole, 0.0, 1.0);
 }
 
+std::optional<double> FaceByFaceShadedShare(std::span<const TShadeSolid> solids, const TSunDirection& sun,
+                                            const TGroundArea& area) {
+  const std::optional<TProjection> p = ProjectionFor(sun);
+  if (!p || !(area.X1 > area.X0) || !(area.Z1 > area.Z0)) return std::nullopt;
+  ClipperLib::Paths faces;
+  std::vector<TPoint2D> outline;
+  for (const TShadeSolid& solid : solids)
+    for (const std::vector<TPoint3D>& face : solid.Faces) {
+      if (face.size() < 3 || !std::all_of(face.begin(), face.end(), Finite)) continue;
+      outline.clear();
+      for (const TPoint3D& q : face) outline.push_back((*p)(q));
+      // Each face counter-clockwise, so that faces seen from either side add up.
+      ClipperLib::Path path = PathOf(outline);
+      if (!ClipperLib::Orientation(path)) ClipperLib::ReversePath(path);
+      faces.push_back(std::move(path));
+    }
+  const ClipperLib::Path rectangle = RectanglePath(area);
+  return std::clamp(CoveredUnits(faces, {rectangle}) / std::abs(ClipperLib::Area(rectangle)), 0.0, 1.0);
+}
+
 TCasterCounts TShadowCaster::Counts() const {
   TCasterCounts counts;
   for (const TPreparedShadeSolid& s : solids_) {

@@ -77,4 +77,11 @@ class TShadowCaster {
   unsigned char bandAxis_ = 0;  // TBandAxis
 };
 
+// The part of `area` in the shadow of every face of every solid, projected
+// one by one and united at once: no hull, no sorting out of faces turned
+// away, no shortcut. Slow on a large carport; the reference the caster's
+// figure is checked against.
+std::optional<double> FaceByFaceShadedShare(std::span<const TShadeSolid> solids, const TSunDirection& sun,
+                                            const TGroundArea& area);
+
 }  // namespace quintrel

@@ -2,6 +2,7 @@
 // the footprint, side walls keep low sun out, and a day's samples.
 #include <gtest/gtest.h>
 
+#include "bench/LargestDesign.h"
 #include "document/DesignLink.h"
 #include "model/AddOnPanel.h"
 #include "model/RailingManager.h"
@@ -10,6 +11,12 @@
 
 namespace quintrel {
 namespace {
+
+// Shares agree to this: the same corners go to Clipper either way, rounded
+// alike, and only where it rounds crossings to its 10 micrometre grid do
+// the two differ (up to about 7e-7 of the area seen, with low sun's shadows
+// tens of metres long crossing each other).
+constexpr double kFaceByFaceTolerance = 1e-6;
 
 TEST(CarportShade, CastsWithTheSolidsExportWrites) {
   TDesignDocument design;
@@ -80,6 +87,59 @@ TEST(CarportShade, DayRunsFromMidnightWithNightsLeftOpen) {
   ASSERT_TRUE(polarDay.has_value());
   EXPECT_EQ(polarDay->Sunrise, 0);
   EXPECT_EQ(polarDay->Sunset, 1440);
+}
+
+TEST(CarportShade, FigureEqualsEveryFaceCastOnItsOwn) {
+  // The caster's hulls, faces turned to the sun and, on a large carport,
+  // covered bands and neighbours united first, against the plain union of
+  // every face's shadow.
+  const auto walled = [](TDesignDocument& design) {
+    ApplyDesignLink("W3", design);
+    design.Shed().AddOns->SwitchNamed("FH0_0", TAddOnPanel::Sides);
+    design.Shed().AddOns->SwitchNamed("FH1_0", TAddOnPanel::Sides);
+  };
+  const auto beams = [](TDesignDocument& design) {
+    ApplyDesignLink("M6,W=500,L=700,RL=1", design);
+    TBTLRailingManager& addOns = *design.Shed().AddOns;
+    for (int i = 0; i < addOns.Count(); ++i)
+      if (addOns.Slot(i)->Kind == TSlotKind::TopBeam) addOns.Switch(addOns.Slot(i), TAddOnPanel::TopBeam);
+  };
+  // Two modules with every add-on: enough solids for the shortcuts.
+  const auto everything = [](TDesignDocument& design) {
+    TBTLShed& shed = design.Shed();
+    shed.SetType("T3", true, false);
+    shed.EnterModuleCount(2);
+    shed.Arched = 1;
+    shed.Regenerate(0);
+    TBTLRailingManager& addOns = *shed.AddOns;
+    for (int i = 0; i < addOns.Count(); ++i) {
+      TBTLRailing* slot = addOns.Slot(i);
+      const TAddOnPanel panel = PanelFor(slot->Kind);
+      if (!slot->Active && panel != TAddOnPanel::None) addOns.Switch(slot, panel);
+    }
+  };
+  const struct {
+    const char* Name;
+    void (*Make)(TDesignDocument&);
+    std::size_t AtLeastSolids;  // the shortcuts start at 1500
+  } designs[] = {{"start-up", [](TDesignDocument&) {}, 1}, {"walled", walled, 1}, {"top beams", beams, 1},
+                 {"every add-on", everything, 1500}};
+  const TSunDirection suns[] = {{0, 70}, {35, 45}, {100, 20}, {200, 8}, {290, 2.5}, {160, 58}};
+  for (const auto& d : designs) {
+    SCOPED_TRACE(d.Name);
+    TDesignDocument design;
+    d.Make(design);
+    const std::vector<TShadeSolid> solids = CarportSolids(design.Shed());
+    ASSERT_GE(solids.size(), d.AtLeastSolids);
+    const TCarportShade shade(solids, ParkingArea(design.Shed()));
+    for (const TSunDirection& sun : suns) {
+      SCOPED_TRACE(testing::Message() << "azimuth " << sun.Azimuth << ", elevation " << sun.Elevation);
+      const std::optional<double> fast = shade.Caster().ShadedShare(sun, shade.Area());
+      const std::optional<double> plain = FaceByFaceShadedShare(solids, sun, shade.Area());
+      ASSERT_TRUE(fast && plain);
+      EXPECT_NEAR(*fast, *plain, kFaceByFaceTolerance);
+    }
+  }
 }
 
 TEST(CarportShade, ShadedRunsJoinNeighbouringSamples) {
