@@ -107,10 +107,10 @@ TEST(CarportShade, FigureEqualsEveryFaceCastOnItsOwn) {
   // Two modules with every add-on: enough solids for the shortcuts.
   const auto everything = [](TDesignDocument& design) {
     TBTLShed& shed = design.Shed();
-    shed.SetType("T3", true, false);
+    shed.SetType("T3", {.Fields = TypeFields::Reset});
     shed.EnterModuleCount(2);
     shed.Arched = 1;
-    shed.Regenerate(0);
+    shed.Regenerate();
     TBTLRailingManager& addOns = *shed.AddOns;
     for (int i = 0; i < addOns.Count(); ++i) {
       TBTLRailing* slot = addOns.Slot(i);
