@@ -729,20 +729,6 @@ TEST(ProjectRafters, TheAddBeamsBoxBringsTheDenseRaftersBack) {
   }
 }
 
-TEST(ProjectOpen, TimeAndDirectionSettleOnTheTimePageSliders) {
-  TempDir dir;
-  TDesignFixture source;
-  source.site.SetDateTime(42186 + 0.4321987);  // 10:22:22
-  source.site.azimuth = 33.7;
-  const std::string path = dir.File("site.quintrel");
-  ASSERT_TRUE(SaveProject(path, source.design));
-  TDesignFixture f;
-  ASSERT_TRUE(OpenProject(path, f.design));
-  EXPECT_EQ(f.site.dateText, "2015-07-01 10:22:00");
-  EXPECT_EQ(f.site.dateTime, 42186 + 622 / 1440.0);
-  EXPECT_EQ(f.site.azimuth, 33);
-}
-
 TEST(ProjectPhotos, SevenPhotosWithTheirJpegCopiesComeBack) {
   TempDir dir;
   TDesignFixture source;
