@@ -272,8 +272,12 @@ check_alive() {
     # A clean end (status 0, no report) is what a user may ask for: Escape
     # on the main window, the start panel's "Close", a form's answer. It is
     # no failure; the program starts again and the end is counted.
+    # The program may take seconds to end (the sanitizers' checks at exit),
+    # so the action that ended it need not be the last: the last three are
+    # named.
     local cause="after Escape"
-    [ "$expect_exit" = 1 ] || [ "$last_escape" = 1 ] || cause="after: $(tail -n 2 "$session/actions.log" | head -n 1 | cut -c25-)"
+    [ "$expect_exit" = 1 ] || [ "$last_escape" = 1 ] ||
+      cause="after: $(tail -n 3 "$session/actions.log" | cut -c23- | paste -sd ';' | sed 's/;/; /g')"
     expect_exit=0
     log_action "program ended cleanly $cause; starting it again"
     restarts=$((restarts + 1))
