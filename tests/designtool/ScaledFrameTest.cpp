@@ -151,7 +151,7 @@ TEST_F(ScaledFrameTest, AHandleIsDrawnAndPickedWhereItLies) {
   Graphics->Frozen = 1;
   TBuildingToolLayout tool;
   tool.BuildInterface("design", "PL");
-  TBTLShed& shed = *tool.building;
+  TBTLShed& shed = tool.document.Shed();
   shed.Length = 8.0;
   shed.EnterPostCount(4);
   tool.ApplyChange(TChange::MainStructure);
