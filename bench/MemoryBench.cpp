@@ -26,6 +26,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "designtool/DesignTool.h"
 #include "designtool/DesignToolHost.h"
@@ -162,13 +163,20 @@ void BM_ResidentMemoryOverTime(benchmark::State& state) {
   }
   double before = 0, afterRegenerations = 0, after = 0;
   double heapBefore = 0, heapAfterRegenerations = 0, heapAfter = 0, trimmedBefore = 0, trimmedAfter = 0;
+  std::vector<double> heapSteps;
   for (auto _ : state) {
     for (int n = 0; n < 20; ++n) program.Regenerate(n);
     for (int n = 0; n < 3; ++n) program.PhotoCycle();
     before = ResidentMegabytes();
     heapBefore = HeapInUseMegabytes();
     trimmedBefore = TrimmedResidentMegabytes();
-    for (int n = 0; n < kRegenerations; ++n) program.Regenerate(n);
+    // The allocated bytes every 100 regenerations: a one-off rise (a pool
+    // or a list growing once) flattens, a leak keeps climbing.
+    heapSteps.clear();
+    for (int n = 0; n < kRegenerations; ++n) {
+      program.Regenerate(n);
+      if ((n + 1) % 100 == 0) heapSteps.push_back(HeapInUseMegabytes());
+    }
     afterRegenerations = ResidentMegabytes();
     heapAfterRegenerations = HeapInUseMegabytes();
     for (int n = 0; n < kPhotoCycles; ++n) {
@@ -193,6 +201,9 @@ void BM_ResidentMemoryOverTime(benchmark::State& state) {
               before, afterRegenerations, kRegenerations, after, kPhotoCycles);
   std::printf("allocated: %.1f MB at the start, %.1f MB after the regenerations, %.1f MB after the photo cycles\n",
               heapBefore, heapAfterRegenerations, heapAfter);
+  std::printf("allocated every 100 regenerations:");
+  for (double megabytes : heapSteps) std::printf(" %.2f", megabytes);
+  std::printf(" MB\n");
   std::printf("resident with the free pages handed back: %.1f MB at the start, %.1f MB at the end\n", trimmedBefore,
               trimmedAfter);
 }
