@@ -106,7 +106,10 @@ TPriceListResult ParsePriceList(std::string_view bytes) {
     const TGroupRow* group = nullptr;
     for (const TGroupRow& row : kGroups)
       if (name == row.Name) group = &row;
-    if (group == nullptr) return Damaged(name.size() > kLongestKey ? name.substr(0, kLongestKey) + "..." : name);
+    // The detail names the key; an empty one is shown as "" (an empty
+    // detail would leave the customer without a reason).
+    if (group == nullptr)
+      return Damaged(name.empty() ? "\"\"" : name.size() > kLongestKey ? name.substr(0, kLongestKey) + "..." : name);
     if (!value.is_object()) return Damaged(name);
     auto& prices = list.Prices[static_cast<std::size_t>(group->Group)];
     for (const auto& [entryKey, price] : value.items()) {

@@ -123,6 +123,8 @@ TEST(PriceList, DamagedListsSayWhere) {
       {"{" + good + R"(, "sections": [1]})", "sections"},
       {"{" + good + R"(, "sections": {"12.0 x 12.0 cm": -5}})", "sections.12.0 x 12.0 cm"},
       {"{" + good + R"(, "sections": {"": 5}})", "sections."},
+      {R"({"": "PLN", "taxRate": 23})", "\"\""},
+      {"{" + good + R"(, "": {}})", "\"\""},
       {"{" + good + R"(, "fittings": {"gutter": "42"}})", "fittings.gutter"},
       {"{" + good + R"(, "addOns": {"railings": 210}})", "addOns.railings"},
       {"{" + good + R"(, "mounting": {"firm": 1e12}})", "mounting.firm"},
