@@ -83,6 +83,12 @@ TPriceListResult ParsePriceList(std::string_view bytes) {
     document = json::parse(bytes.begin(), bytes.end());
   } catch (const json::parse_error& e) {
     return Damaged("JSON, byte " + std::to_string(e.byte));
+  } catch (const json::out_of_range&) {
+    // A number past what a double holds (1e400) is no parse error to the
+    // library but must not end the program either.
+    return Damaged("JSON, number");
+  } catch (const json::exception&) {
+    return Damaged("JSON");
   }
   if (!document.is_object()) return Damaged("JSON, {}");
 

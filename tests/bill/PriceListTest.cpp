@@ -113,6 +113,8 @@ TEST(PriceList, DamagedListsSayWhere) {
       {"", "JSON, byte 1"},
       {"{\"currency\": \"EUR\", \"taxRate\": 19", "JSON, byte 34"},
       {"[1, 2]", "JSON, {}"},
+      {R"({"currency": "EUR", "taxRate": 1e400})", "JSON, number"},
+      {"{" + good + R"(, "sections": {"12.0 x 12.0 cm": -1e999}})", "JSON, number"},
       {R"({"taxRate": 19})", "currency"},
       {R"({"currency": "EUR"})", "taxRate"},
       {R"({"currency": "", "taxRate": 19})", "currency"},
