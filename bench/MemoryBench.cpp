@@ -5,16 +5,28 @@
 // texture and shown, then "Remove" pressed on the matching menu). A short
 // warm-up first fills the pools every run needs once. Reports the resident
 // set before and after and the growth, in megabytes; it should stay within
-// a few.
+// a few. Beside it the bytes the program holds allocated (live heap, without
+// the allocator's free lists or the address sanitizer's quarantine): the
+// resident set alone cannot tell real growth from freed memory kept.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// GCC does not ship the sanitizers' allocator header; its run-time library
+// has the call all the same.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "designtool/Application.h"
 #include "designtool/DesignTool.h"
@@ -39,6 +51,27 @@ double ResidentMegabytes() {
   while (std::getline(status, line))
     if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
   return 0;
+}
+
+// The bytes allocated and not yet freed, in megabytes (0 where the
+// allocator cannot tell).
+double HeapInUseMegabytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+#elif defined(__GLIBC__)
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+#else
+  return 0;
+#endif
+}
+
+// The resident set once the allocator has handed its free pages back.
+double TrimmedResidentMegabytes() {
+#if !defined(__SANITIZE_ADDRESS__) && defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+  return ResidentMegabytes();
 }
 
 // The photo dialog always hands out the same picture: a site photo of a
@@ -113,12 +146,23 @@ void BM_ResidentMemoryOverTime(benchmark::State& state) {
     return;
   }
   double before = 0, afterRegenerations = 0, after = 0;
+  double heapBefore = 0, heapAfterRegenerations = 0, heapAfter = 0, trimmedBefore = 0, trimmedAfter = 0;
+  std::vector<double> heapSteps;
   for (auto _ : state) {
     for (int n = 0; n < 20; ++n) program.Regenerate(n);
     for (int n = 0; n < 3; ++n) program.PhotoCycle();
     before = ResidentMegabytes();
-    for (int n = 0; n < kRegenerations; ++n) program.Regenerate(n);
+    heapBefore = HeapInUseMegabytes();
+    trimmedBefore = TrimmedResidentMegabytes();
+    // The allocated bytes every 100 regenerations: a one-off rise (a pool
+    // or a list growing once) flattens, a leak keeps climbing.
+    heapSteps.clear();
+    for (int n = 0; n < kRegenerations; ++n) {
+      program.Regenerate(n);
+      if ((n + 1) % 100 == 0) heapSteps.push_back(HeapInUseMegabytes());
+    }
     afterRegenerations = ResidentMegabytes();
+    heapAfterRegenerations = HeapInUseMegabytes();
     for (int n = 0; n < kPhotoCycles; ++n) {
       if (!program.PhotoCycle()) {
         state.SkipWithError("a photo was not added and removed");
@@ -126,13 +170,26 @@ void BM_ResidentMemoryOverTime(benchmark::State& state) {
       }
     }
     after = ResidentMegabytes();
+    heapAfter = HeapInUseMegabytes();
+    trimmedAfter = TrimmedResidentMegabytes();
   }
   state.counters["start_MB"] = before;
   state.counters["after_regenerations_MB"] = afterRegenerations;
   state.counters["end_MB"] = after;
   state.counters["growth_MB"] = after - before;
+  state.counters["heap_start_MB"] = heapBefore;
+  state.counters["heap_end_MB"] = heapAfter;
+  state.counters["heap_growth_MB"] = heapAfter - heapBefore;
+  state.counters["trimmed_growth_MB"] = trimmedAfter - trimmedBefore;
   std::printf("resident: %.1f MB at the start, %.1f MB after %d regenerations, %.1f MB after %d photo cycles\n",
               before, afterRegenerations, kRegenerations, after, kPhotoCycles);
+  std::printf("allocated: %.1f MB at the start, %.1f MB after the regenerations, %.1f MB after the photo cycles\n",
+              heapBefore, heapAfterRegenerations, heapAfter);
+  std::printf("allocated every 100 regenerations:");
+  for (double megabytes : heapSteps) std::printf(" %.2f", megabytes);
+  std::printf(" MB\n");
+  std::printf("resident with the free pages handed back: %.1f MB at the start, %.1f MB at the end\n", trimmedBefore,
+              trimmedAfter);
 }
 BENCHMARK(BM_ResidentMemoryOverTime)->Iterations(1)->Unit(benchmark::kSecond);
 

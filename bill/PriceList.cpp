@@ -83,6 +83,12 @@ TPriceListResult ParsePriceList(std::string_view bytes) {
     document = json::parse(bytes.begin(), bytes.end());
   } catch (const json::parse_error& e) {
     return Damaged("JSON, byte " + std::to_string(e.byte));
+  } catch (const json::out_of_range&) {
+    // A number past what a double holds (1e400) is no parse error to the
+    // library but must not end the program either.
+    return Damaged("JSON, number");
+  } catch (const json::exception&) {
+    return Damaged("JSON");
   }
   if (!document.is_object()) return Damaged("JSON, {}");
 
@@ -106,7 +112,10 @@ TPriceListResult ParsePriceList(std::string_view bytes) {
     const TGroupRow* group = nullptr;
     for (const TGroupRow& row : kGroups)
       if (name == row.Name) group = &row;
-    if (group == nullptr) return Damaged(name.size() > kLongestKey ? name.substr(0, kLongestKey) + "..." : name);
+    // The detail names the key; an empty one is shown as "" (an empty
+    // detail would leave the customer without a reason).
+    if (group == nullptr)
+      return Damaged(name.empty() ? "\"\"" : name.size() > kLongestKey ? name.substr(0, kLongestKey) + "..." : name);
     if (!value.is_object()) return Damaged(name);
     auto& prices = list.Prices[static_cast<std::size_t>(group->Group)];
     for (const auto& [entryKey, price] : value.items()) {

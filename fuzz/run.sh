@@ -33,11 +33,13 @@ run() {
   "$build/fuzz/fuzz_$name" "$work" "fuzz/corpus/$name" -max_total_time="$seconds" "${options[@]}" \
     -artifact_prefix="fuzz/findings/$name-" -print_final_stats=1 >"$log" 2>&1 || result=FAILED
   local runs findings
-  runs=$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{ print $2 }')
+  # Each search may find nothing (a forked worker prints no final stats):
+  # that must not end the run here (set -e with pipefail) before its line.
+  runs=$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{ print $2 }' || true)
   # The forked worker reports its runs on its last "DONE" line instead.
-  [ -z "$runs" ] && runs=$(grep -E '^#[0-9]+: .*DONE|^#[0-9]+ *DONE' "$log" | tail -n 1 | sed 's/^#\([0-9]*\).*/\1/')
-  [ -z "$runs" ] && runs=$(grep -E '^#[0-9]+' "$log" | tail -n 1 | sed 's/^#\([0-9]*\).*/\1/')
-  findings=$(grep -m1 -o 'oom/timeout/crash: [0-9/]*' "$log" || true)
+  [ -z "$runs" ] && runs=$(grep -E '^#[0-9]+: .*DONE|^#[0-9]+ *DONE' "$log" | tail -n 1 | sed 's/^#\([0-9]*\).*/\1/' || true)
+  [ -z "$runs" ] && runs=$(grep -E '^#[0-9]+' "$log" | tail -n 1 | sed 's/^#\([0-9]*\).*/\1/' || true)
+  findings=$(grep -o 'oom/timeout/crash: [0-9/]*' "$log" | tail -n 1 || true)
   [ -z "$findings" ] && findings=$([ $result = ok ] && echo "no crash" || grep -m1 -o 'ERROR: [A-Za-z]*: [a-z -]*' "$log" || echo crash)
   echo "$name: $result, ${runs:-?} runs in $((SECONDS - start)) s, $findings (log $log)"
   [ $result = ok ]

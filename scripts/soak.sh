@@ -272,8 +272,12 @@ check_alive() {
     # A clean end (status 0, no report) is what a user may ask for: Escape
     # on the main window, the start panel's "Close", a form's answer. It is
     # no failure; the program starts again and the end is counted.
+    # The program may take seconds to end (the sanitizers' checks at exit),
+    # so the action that ended it need not be the last: the last three are
+    # named.
     local cause="after Escape"
-    [ "$expect_exit" = 1 ] || [ "$last_escape" = 1 ] || cause="after: $(tail -n 2 "$session/actions.log" | head -n 1 | cut -c25-)"
+    [ "$expect_exit" = 1 ] || [ "$last_escape" = 1 ] ||
+      cause="after: $(tail -n 3 "$session/actions.log" | cut -c23- | paste -sd ';' | sed 's/;/; /g')"
     expect_exit=0
     log_action "program ended cleanly $cause; starting it again"
     restarts=$((restarts + 1))
@@ -285,24 +289,34 @@ check_alive() {
 }
 
 # Ctrl+K on the main window must put the camera line on the clipboard.
-checks=0
-check_answers() {
-  local marker="soak-check-$actions" line=""
+# answers_within SECONDS: whether it does within that time; the line is left
+# in `line`.
+answers_within() {
+  local marker="soak-check-$actions"
+  line=""
   printf '%s' "$marker" | xclip -selection clipboard -i 2>/dev/null
   focus "$window"
   xdotool key --clearmodifiers ctrl+k 2>/dev/null
-  # On a machine shared with more runnable work than it has processors the
-  # program gets its share of a processor only: the deadline stretches by
-  # the load per processor, so that a slow machine is not taken for a
-  # program that no longer answers.
-  local allowed
-  allowed=$(awk -v base="$answer_seconds" -v cpus="$(nproc)" '{ f = $1 / cpus; if (f < 1) f = 1; printf "%d", base * f + 0.5 }' /proc/loadavg)
-  local deadline=$((SECONDS + allowed))
+  local deadline=$((SECONDS + $1))
   while [ $SECONDS -le $deadline ]; do
     line=$(timeout 2 xclip -o -selection clipboard 2>/dev/null)
-    case "$line" in CAM.X=*) break ;; esac
+    case "$line" in CAM.X=*) return 0 ;; esac
     sleep 0.1
   done
+  return 1
+}
+# On a machine shared with more runnable work than it has processors the
+# program gets its share of a processor only: the deadline stretches by the
+# load per processor, so that a slow machine is not taken for a program
+# that no longer answers.
+answer_deadline() {
+  awk -v base="$answer_seconds" -v cpus="$(nproc)" '{ f = $1 / cpus; if (f < 1) f = 1; printf "%d", base * f + 0.5 }' /proc/loadavg
+}
+checks=0
+check_answers() {
+  local allowed line
+  allowed=$(answer_deadline)
+  answers_within "$allowed"
   checks=$((checks + 1))
   log_action "check: Ctrl+K gave '$line'"
   case "$line" in
@@ -334,8 +348,14 @@ describe_stuck_program() {
 # Every session begins past the start panel: the photo and quote actions
 # wait for it, and its other button ("Close") ends the program as the
 # window's close control does. Its "Accept" stands right of and below the
-# middle of the full window.
+# middle of the full window. The window shows (at its framed size) while
+# the program still loads: a click then lands on the loading picture, and
+# the maximised window has it elsewhere. So the click waits until the
+# program answers Ctrl+K, which it does once it has loaded.
 accept_start_panel() {
+  local line
+  answers_within $(( $(answer_deadline) * 6 )) ||
+    log_action "the program did not answer before the start panel (Ctrl+K gave '$line')"
   geometry "$window"
   log_action "click Accept on the start panel"
   xdotool mousemove $((gx + gw / 2 + 253)) $((gy + gh / 2 + 222)) click 1 2>/dev/null
