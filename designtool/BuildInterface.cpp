@@ -98,13 +98,23 @@ void TBuildingToolLayout::DesignReplaced() {
   // An opened design shows with the help card folded.
   helpCard = kHelpCardFolded;
   SyncBlindsPage();
+  RestorePhotoTextures();
+  SyncBackgroundPage();
+  RefreshSitePage();
+  RefreshRoofTints();
+  ShowDesignOnPages();
+  // A project opened or a link applied is one step.
+  NoteStep();
+}
+
+void TBuildingToolLayout::RestorePhotoTextures() {
   // Photos read with the design get their textures; the textures of photos
   // it replaced went with their pictures.
   if (Graphics->Created && Graphics->MakeCurrent())
     for (int i = 0; i < document.Photos.Count(); ++i) RestorePhotoTexture(*document.Photos.Get(i));
-  SyncBackgroundPage();
-  RefreshSitePage();
-  RefreshRoofTints();
+}
+
+void TBuildingToolLayout::ShowDesignOnPages() {
   SyncControls();
   RefreshDimensionLabels();
   RefreshWallOffset();
@@ -112,8 +122,6 @@ void TBuildingToolLayout::DesignReplaced() {
   RefreshMainMenu();
   RenderFrame(Lists::Rebuild);
   ProjectView();
-  // A project opened or a link applied is one step.
-  NoteStep();
 }
 
 void TBuildingToolLayout::AddPhoto() {

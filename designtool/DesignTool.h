@@ -192,8 +192,8 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   void ChooseDate();
   // The "Shadow" box.
   void SetShadow(bool on);
-  // After a design was replaced: the sliders, the place and the shadow box
-  // from the site values, then time and direction applied as if the
+  // After a design was replaced: the "Time" page's controls from the site
+  // values (ShowSiteValues), then time and direction applied as if the
   // sliders had moved.
   void RefreshSitePage();
   // The quote panel's customer lines.
@@ -334,6 +334,14 @@ class TBuildingToolLayout final : public TBuildingObserver, public TFrameClient 
   void DrawTimberLegend(TGraphics& g);
   // "TimeValue" and "DateValue" of the "Time" page from the site's date.
   void ShowSiteTime();
+  // The "Time" page's sliders, place, direction, shadow box and time texts
+  // from the site values, without applying them.
+  void ShowSiteValues();
+  // Textures for the document's photos (after its photos were replaced).
+  void RestorePhotoTextures();
+  // The tail of showing a replaced design: controls, labels, panels and
+  // menus in line, the display lists rebuilt and the view projected.
+  void ShowDesignOnPages();
   void DrawThumbnails();
   // A plain quad in `color` (a 1 x 1 white picture stretched).
   void FillQuad(double left, double top, double right, double bottom, TColor4 color);

@@ -93,13 +93,20 @@ void TBuildingToolLayout::SetShadow(bool on) {
   ApplyChange(TChange::Colors);
 }
 
-void TBuildingToolLayout::RefreshSitePage() {
+void TBuildingToolLayout::ShowSiteValues() {
   TGLLayout* page = FindLayout("Time");
   if (!page) return;
   SetSliderIn(page, "TimeSl", document.Site.TimeSliderMinutes());
   SetSliderIn(page, "Azimuth", document.Site.AzimuthSliderDegrees());
   SetCaptionIn(page, "City", document.Site.cityName);
+  SetCaptionIn(page, "AzimuthValue", AzimuthText(document.Site.azimuth));
   SetCheckedIn(page, "Shadow", document.Site.shadow != 0);
+  ShowSiteTime();
+}
+
+void TBuildingToolLayout::RefreshSitePage() {
+  if (!FindLayout("Time")) return;
+  ShowSiteValues();
   ApplyTimeSlider();
   ApplyAzimuthSlider();
 }

@@ -10,7 +10,6 @@
 #include "document/DesignLinkText.h"
 #include "i18n/Localisation.h"
 #include "render/Renderer.h"
-#include "site/SiteTexts.h"
 
 namespace quintrel {
 namespace {
@@ -73,28 +72,14 @@ void TBuildingToolLayout::ShowRestoredDesign() {
   // again, which would regenerate a second time.
   Graphics->ApplyView(document.View);
   Graphics->GroundAngle = document.Site.azimuth;
-  if (Graphics->Created && Graphics->MakeCurrent())
-    for (int i = 0; i < document.Photos.Count(); ++i) RestorePhotoTexture(*document.Photos.Get(i));
+  RestorePhotoTextures();
   SyncBackgroundPage();
-  if (TGLLayout* time = FindLayout("Time")) {
-    SetSliderIn(time, "TimeSl", document.Site.TimeSliderMinutes());
-    SetSliderIn(time, "Azimuth", document.Site.AzimuthSliderDegrees());
-    SetCaptionIn(time, "City", document.Site.cityName);
-    SetCaptionIn(time, "AzimuthValue", AzimuthText(document.Site.azimuth));
-    SetCheckedIn(time, "Shadow", document.Site.shadow != 0);
-    ShowSiteTime();
-  }
+  ShowSiteValues();
   // The restore set the type before the fields: the type's controls (roof
   // shapes, coverings, which rows show) follow the fields now.
   TypeChanged(document.Shed());
   RefreshColoring();
-  SyncControls();
-  RefreshDimensionLabels();
-  RefreshWallOffset();
-  RefreshQuotePanel();
-  RefreshMainMenu();
-  RenderFrame(Lists::Rebuild);
-  ProjectView();
+  ShowDesignOnPages();
 }
 
 void TBuildingToolLayout::RefreshStepButtons() {

@@ -367,22 +367,9 @@ TEST_F(HandleFrameTest, ATileIsDrawnAndPickedWhereItLies) {
   // No frames while the design is set up: each regeneration would draw one.
   Graphics->Frozen = 1;
   TBuildingToolLayout tool;
-  tool.BuildInterface("design", "PL");
+  TBTLController* left = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowRearWallHandle(tool, left));
   TBTLShed& shed = tool.document.Shed();
-  shed.Length = 8.0;
-  shed.EnterPostCount(4);
-  tool.ApplyChange(TChange::MainStructure);
-  tool.OpenMenu("Dimensions");
-  tool.SetLayoutItem("Dimensions", "RearBeamsDim");
-  tool.RefreshDimensionPages(tool.FindLayout("Dimensions"));
-  ASSERT_TRUE(shed.AddOns->SwitchNamed("PRR1", TAddOnPanel::RearBeamsDim));
-  TBTLController* left = tool.handles.FindHandle("LEFT");
-  ASSERT_NE(left, nullptr);
-  // From outside the wall, where no member hides the tile.
-  Graphics->Rig->Angle = 135;
-  Graphics->Rig->EyeHeight = 4;
-  Graphics->Frozen = 0;
-  Renderer->SetFrameClient(&tool);
 
   left->Visible = 0;
   const TImageExt without = Frame();

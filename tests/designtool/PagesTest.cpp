@@ -20,12 +20,8 @@ class PagesTest : public DesignToolTest {
   // Presses a slider where its track gives `value`, drags there and
   // releases, as the pointer would (view pixels through the tool).
   void SlideTo(const char* layout, const char* name, int value) {
-    TGLLayout& page = Layout(layout);
-    const TGLSlider* slider = page.FindSlider(name);
-    ASSERT_NE(slider, nullptr);
-    const double fraction = static_cast<double>(value - slider->Min) / (slider->Max - slider->Min);
-    const int x = page.OffsetX() + slider->X + static_cast<int>(std::ceil(fraction * slider->W));
-    const int y = page.OffsetY() + slider->Y + slider->H / 2;
+    int x = 0, y = 0;
+    ASSERT_NO_FATAL_FAILURE(SliderPoint(layout, name, value, x, y));
     ASSERT_TRUE(tool_->PointerDown(x, y, kLeftButton));
     tool_->PointerUp(x, y, 0);
   }

@@ -5,14 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "designtool/DesignTool.h"
+#include "designtool/Handles.h"
 #include "designtool/DesignToolHost.h"
 #include "i18n/Localisation.h"
+#include "model/RailingManager.h"
 #include "render/Graphics.h"
+#include "render/Renderer.h"
 #include "ui/GLLayout.h"
 #include "ui/SyntheticInput.h"
 
@@ -43,6 +47,28 @@ class TRecordingHost : public TDesignToolHost {
 inline void LoadTranslationTables() {
   static const bool loaded = InitLanguage("quintrel");
   ASSERT_TRUE(loaded);
+}
+
+// Builds the design whose wall-side rear beam has the "LEFT" arrow tile and
+// turns the camera outside the wall, where no member hides the tile; the
+// frames, frozen by the caller while the design is set up, go on drawing the
+// tool. Call inside ASSERT_NO_FATAL_FAILURE.
+inline void ShowRearWallHandle(TBuildingToolLayout& tool, TBTLController*& left) {
+  tool.BuildInterface("design", "PL");
+  TBTLShed& shed = tool.document.Shed();
+  shed.Length = 8.0;
+  shed.EnterPostCount(4);
+  tool.ApplyChange(TChange::MainStructure);
+  tool.OpenMenu("Dimensions");
+  tool.SetLayoutItem("Dimensions", "RearBeamsDim");
+  tool.RefreshDimensionPages(tool.FindLayout("Dimensions"));
+  ASSERT_TRUE(shed.AddOns->SwitchNamed("PRR1", TAddOnPanel::RearBeamsDim));
+  left = tool.handles.FindHandle("LEFT");
+  ASSERT_NE(left, nullptr);
+  Graphics->Rig->Angle = 135;
+  Graphics->Rig->EyeHeight = 4;
+  Graphics->Frozen = 0;
+  Renderer->SetFrameClient(&tool);
 }
 
 class DesignToolTest : public ::testing::Test {
@@ -100,6 +126,16 @@ class DesignToolTest : public ::testing::Test {
     const bool taken = tool_->PointerDown(x, y, buttons);
     tool_->PointerUp(x, y, 0);
     return taken;
+  }
+
+  // The view pixel on a slider's track that gives `value`.
+  void SliderPoint(const char* layout, const char* name, int value, int& x, int& y) {
+    TGLLayout& page = Layout(layout);
+    const TGLSlider* slider = page.FindSlider(name);
+    ASSERT_NE(slider, nullptr);
+    const double fraction = static_cast<double>(value - slider->Min) / (slider->Max - slider->Min);
+    x = page.OffsetX() + slider->X + static_cast<int>(std::ceil(fraction * slider->W));
+    y = page.OffsetY() + slider->Y + slider->H / 2;
   }
 
   bool ElementCentreIn(const char* layout, const char* element, int& x, int& y) {

@@ -57,12 +57,8 @@ class UndoTest : public DesignToolTest {
   }
   // Presses the slider where its track gives `value`, drags and releases.
   void SlideTo(const char* layout, const char* name, int value) {
-    TGLLayout& page = Layout(layout);
-    const TGLSlider* slider = page.FindSlider(name);
-    ASSERT_NE(slider, nullptr);
-    const double fraction = static_cast<double>(value - slider->Min) / (slider->Max - slider->Min);
-    const int x = page.OffsetX() + slider->X + static_cast<int>(std::ceil(fraction * slider->W));
-    const int y = page.OffsetY() + slider->Y + slider->H / 2;
+    int x = 0, y = 0;
+    ASSERT_NO_FATAL_FAILURE(SliderPoint(layout, name, value, x, y));
     Pointer(TPointerAction::Down, x - 20, y, kLeftButton);
     Pointer(TPointerAction::Move, x - 10, y, kLeftButton);
     // No step while the slider moves.
